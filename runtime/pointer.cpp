@@ -1,0 +1,69 @@
+#include "runtime/pointer.h"
+
+#include "runtime/stage.h"
+
+namespace rt {
+namespace {
+
+Cursor cursorOver(const DisplayObject* object) {
+  for (; object; object = object->parent())
+    if (auto* clip = dynamic_cast<const Clip*>(object); clip && clip->buttonMode)
+      return Cursor::Hand;
+  return Cursor::Arrow;
+}
+
+}  // namespace
+
+DisplayObject* Pointer::targetAt(Point at) const { return stage_.root().hit(at).target; }
+
+std::optional<std::string> Pointer::press(Point at) {
+  const Stage::Turn turn(stage_);
+  DisplayObject* target = arriveAt(at);
+  pressed_ = target;
+  if (!target) return std::nullopt;
+  bubble(Event::kPress, target);
+  return target->name;
+}
+
+void Pointer::release() {
+  const Stage::Turn turn(stage_);
+  DisplayObject* pressed = std::exchange(pressed_, nullptr).get();
+  if (pressed && pressed == targetAt(position_)) bubble(Event::kClick, pressed);
+}
+
+void Pointer::move(Point to) {
+  const Stage::Turn turn(stage_);
+  bubble(Event::kMove, arriveAt(to));
+}
+
+void Pointer::drag(DisplayObject* object) {
+  dragged_ = object;
+  pullDragged();
+}
+
+DisplayObject* Pointer::arriveAt(Point at) {
+  position_ = at;
+  pullDragged();
+  DisplayObject* target = targetAt(at);
+  if (DisplayObject* left = std::exchange(over_, target).get(); left != target) {
+    bubble(Event::kLeave, left);
+    bubble(Event::kRollOver, target);
+    stage_.device().showCursor(cursorOver(target));
+  }
+  return target;
+}
+
+void Pointer::pullDragged() {
+  DisplayObject* object = dragged();
+  if (object && object->parent()) object->moveTo(object->parent()->pointer());
+}
+
+void Pointer::bubble(std::string_view type, DisplayObject* target) {
+  // The way up is fixed first, since a handler may take the tree apart.
+  std::vector<DisplayObject*> way;
+  for (DisplayObject* object = target; object; object = object->parent()) way.push_back(object);
+  Event event{type, target};
+  for (DisplayObject* object : way) object->dispatchEvent(event);
+}
+
+}  // namespace rt
