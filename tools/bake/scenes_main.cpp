@@ -1,0 +1,43 @@
+// bake-scenes: all scene files and sheet indexes to the one pack that the game loads.
+
+#include <iostream>
+
+#include "runtime/archive.h"
+#include "tools/bake/scenes/bake.h"
+#include "tools/bake/sheet_index.h"
+
+namespace {
+
+void addSheet(rt::Art& art, bake::SheetIndex index) {
+  for (rt::Sprite& sprite : index.sprites) {
+    if (art.findSprite(sprite.name) >= 0) throw std::runtime_error(sprite.name + " is drawn twice");
+    sprite.sheet = art.sheets.size();
+    art.sprites.push_back(sprite);
+  }
+  art.sheets.push_back(index.sheet);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: bake-scenes PACK ART_FOLDER [YAML | INDEX]...\n";
+    return 2;
+  }
+  try {
+    rt::Art art;
+    std::vector<bake::Node> files;
+    for (int i = 3; i < argc; ++i) {
+      const std::filesystem::path path = argv[i];
+      if (path.extension() == ".yaml")
+        files.push_back(bake::Node::load(path, *path.lexically_relative(argv[2]).begin()));
+      else
+        addSheet(art, rt::loadPack<bake::SheetIndex>(path));
+    }
+    bake::bakeScenes(art, files);
+    rt::savePack(argv[1], art);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
