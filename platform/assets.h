@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// Where the running program's own file lies. Modules and assets are found from here and nowhere else.
+// Where the running program's own file lies. Modules and assets are found from here and nowhere
+// else.
 std::filesystem::path programFolder();
 std::filesystem::path assetsFolder();
 

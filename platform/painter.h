@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// Paints draw lists. A sheet is loaded when it is first needed and dropped when it has long been idle.
+// Paints draw lists. A sheet is loaded when it is first needed and dropped when it has long been
+// idle.
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets);

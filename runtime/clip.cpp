@@ -93,7 +93,9 @@ std::string Clip::describe() const {
   return class_.name.empty() ? name : name + " (" + class_.name + ")";
 }
 
-void Clip::expose(std::string member, Member body) { members_[std::move(member)] = std::move(body); }
+void Clip::expose(std::string member, Member body) {
+  members_[std::move(member)] = std::move(body);
+}
 
 void Clip::expose(std::string member, std::function<void()> body) {
   expose(std::move(member), [body = std::move(body)](const std::string&) {

@@ -65,7 +65,8 @@ class Clip : public DisplayObject {
   void nextFrame() { gotoAndStop(std::min(frame_ + 1, totalFrames())); }
   void prevFrame() { gotoAndStop(std::max(frame_ - 1, 1)); }
 
-  // Members by name, for callers that know this object only as a clip. `call` throws if it has none.
+  // Members by name, for callers that know this object only as a clip. `call` throws if it has
+  // none.
   using Member = std::function<std::string(const std::string& argument)>;
   void expose(std::string member, Member body);
   void expose(std::string member, std::function<void()> body);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The small interfaces behind which the device stands. All calls and callbacks are on the main loop.
+// The small interfaces behind which the device stands. All calls and callbacks are on the main
+// loop.
 
 #include <functional>
 #include <memory>
@@ -57,10 +58,10 @@ class Module {
 };
 
 // Makes a clip class known by name to whoever loads the module.
-#define RT_EXPORT_CLASS(Name)                                    \
-  extern "C" const ::rt::Module::Class rt_class_##Name =         \
-      [](::rt::Stage & stage) -> std::shared_ptr<::rt::Clip> { \
-    return std::make_shared<Name>(stage);                        \
+#define RT_EXPORT_CLASS(Name)                                 \
+  extern "C" const ::rt::Module::Class rt_class_##Name =      \
+      [](::rt::Stage& stage) -> std::shared_ptr<::rt::Clip> { \
+    return std::make_shared<Name>(stage);                     \
   }
 
 class Analytics {

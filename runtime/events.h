@@ -72,7 +72,8 @@ class EventDispatcher : public Mortal {
 
   Stage& stage() const { return stage_; }
 
-  // An owner has one listener of a type here: adding another changes nothing. It ends with its owner.
+  // An owner has one listener of a type here: adding another changes nothing. It ends with its
+  // owner.
   void addEventListener(std::string_view type, const Mortal* owner, Handler handler);
   template <class Owner, class Base>
   void addEventListener(std::string_view type, Owner* owner, void (Base::*method)(Event&)) {

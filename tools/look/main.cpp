@@ -30,17 +30,25 @@ Options readOptions(int argc, char** argv) {
       if (++i == argc || std::sscanf(argv[i], format, &into...) != sizeof...(into))
         throw std::runtime_error(kUsage);
     };
-    if (word == "--tick") value("%d", o.wait);
-    else if (word == "--strip") value("%dx%d", o.count, o.every);
-    else if (word == "--crop") value("%f,%f,%f,%f", o.view.x, o.view.y, o.view.w, o.view.h);
-    else if (word == "--zoom") value("%f", o.zoom);
-    else if (word == "--hits") o.hits = true;
-    else if (word.find('=') != word.npos) o.settings.push_back(word);
-    else throw std::runtime_error(kUsage);
+    if (word == "--tick")
+      value("%d", o.wait);
+    else if (word == "--strip")
+      value("%dx%d", o.count, o.every);
+    else if (word == "--crop")
+      value("%f,%f,%f,%f", o.view.x, o.view.y, o.view.w, o.view.h);
+    else if (word == "--zoom")
+      value("%f", o.zoom);
+    else if (word == "--hits")
+      o.hits = true;
+    else if (word.find('=') != word.npos)
+      o.settings.push_back(word);
+    else
+      throw std::runtime_error(kUsage);
   }
   if (argc < 3 || o.count < 1 || o.view.empty()) throw std::runtime_error(kUsage);
   // Enough to fill the page with a roughly square grid.
-  if (o.zoom <= 0) o.zoom = std::min(3.f, (kPageWidth - 10) / std::ceil(std::sqrt(o.count)) / o.view.w);
+  if (o.zoom <= 0)
+    o.zoom = std::min<float>(3, (kPageWidth - 10) / std::ceil(std::sqrt(o.count)) / o.view.w);
   return o;
 }
 
@@ -48,11 +56,16 @@ void set(rt::Clip& scene, const std::string& setting) {
   const std::string path = setting.substr(0, setting.find('='));
   const std::string value = setting.substr(path.size() + 1);
   rt::Clip& clip = path == "." ? scene : *scene.child(path);
-  if (value == "hide" || value == "show") clip.visible = value == "show";
-  else if (value == "play") clip.play();
-  else if (value[0] == '@') std::sscanf(value.c_str(), "@%f,%f", &clip.x, &clip.y);
-  else if (std::isdigit(value[0])) clip.gotoAndStop(std::stoi(value));
-  else clip.gotoAndStop(value);
+  if (value == "hide" || value == "show")
+    clip.visible = value == "show";
+  else if (value == "play")
+    clip.play();
+  else if (value[0] == '@')
+    std::sscanf(value.c_str(), "@%f,%f", &clip.x, &clip.y);
+  else if (std::isdigit(value[0]))
+    clip.gotoAndStop(std::stoi(value));
+  else
+    clip.gotoAndStop(value);
 }
 
 void outlineHitAreas(const rt::Clip& clip, rt::DrawList& list) {
@@ -60,7 +73,8 @@ void outlineHitAreas(const rt::Clip& clip, rt::DrawList& list) {
     if (auto* inner = dynamic_cast<const rt::Clip*>(child.get())) outlineHitAreas(*inner, list);
     if (!child->placement() || child->placement()->kind != rt::Placement::Kind::HitArea) continue;
     const auto [x, y, w, h] = child->bounds();
-    for (const rt::Rect r : {rt::Rect{x, y, w, 1}, {x, y + h - 1, w, 1}, {x, y, 1, h}, {x + w - 1, y, 1, h}})
+    for (const rt::Rect r :
+         {rt::Rect{x, y, w, 1}, {x, y + h - 1, w, 1}, {x, y, 1, h}, {x + w - 1, y, 1, h}})
       list.push_back({rt::DrawItem::kSquare, {{r.w, 0, 0, r.h, r.x, r.y}, {1, 0, 1, 0.8f}, {}}});
   }
 }

@@ -14,7 +14,7 @@ using Words = std::initializer_list<std::string_view>;
 
 const Words kClipFields = {"frames", "labels", "poses", "items", "over", "rests"};
 const Words kPressFields = {"presses", "button"};
-const Words kItemFields = {"name", "keys", "ease", "loop",   "phase",
+const Words kItemFields = {"name", "keys", "ease",   "loop",  "phase",
                            "once", "on",   "except", "hidden"};
 const Words kSubjects = {"draw", "fill", "hit", "text", "actor", "clip"};
 const Words kTextFields = {"size", "align"};
@@ -43,7 +43,8 @@ rt::Rect readRect(const Node& field) {
 
 float readAlign(const Node* align) {
   if (!align || align->word() == "center") return 0.5f;
-  if (align->text != "left" && align->text != "right") align->fail("align is left, center or right");
+  if (align->text != "left" && align->text != "right")
+    align->fail("align is left, center or right");
   return align->text == "right";
 }
 
@@ -167,10 +168,10 @@ class ClipReader {
 
     const bool ownClock = placement.clock != Clock::Timeline;
     const Node* ease = item.find("ease");
-    placement.tracks =
-        readTracks(keyable(item, subject), item.find("keys"), ease ? readEase(*ease) : rt::Ease::Smooth,
-                   ownClock || placement.frames.empty() ? 1 : placement.frames[0].first,
-                   placement.loop, clock, names_);
+    placement.tracks = readTracks(
+        keyable(item, subject), item.find("keys"), ease ? readEase(*ease) : rt::Ease::Smooth,
+        ownClock || placement.frames.empty() ? 1 : placement.frames[0].first, placement.loop, clock,
+        names_);
     for (const rt::Track& track : placement.tracks)
       if ((track.property == rt::Property::Acting && placement.kind != Kind::Actor) ||
           (track.property == rt::Property::Sprite && placement.kind != Kind::Drawing))

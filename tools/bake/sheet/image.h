@@ -22,8 +22,8 @@ struct Image {
   bool opaque() const;
   // Copies `source` with its corner at (left, top); what falls outside is lost.
   void paste(const Image& source, int left, int top);
-  // A copy with a margin that filters cleanly: clear, but in the colours next to it, so that no dark
-  // fringe shows. An opaque picture's edge is repeated instead.
+  // A copy with a margin that filters cleanly: clear, but in the colours next to it, so that no
+  // dark fringe shows. An opaque picture's edge is repeated instead.
   Image withMargin(int margin) const;
 };
 

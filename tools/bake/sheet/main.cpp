@@ -30,11 +30,12 @@ rt::Sprite describe(const RenderedDrawing& drawing, const Box& box, const std::s
   const float rim = opaque ? 0 : 1;
   const float w = drawing.image.width, h = drawing.image.height;
   const auto toPoints = rt::Matrix::place({}, 0, 1 / drawing.density, 1 / drawing.density);
-  return {.name = folder + "/" + drawing.id,
-          .pixels = {box.x + kMargin - rim, box.y + kMargin - rim, w + 2 * rim, h + 2 * rim},
-          .quad = toPoints * rt::Rect{drawing.left - rim, drawing.top - rim, w + 2 * rim, h + 2 * rim},
-          .bounds = toPoints * rt::Rect{float(drawing.left), float(drawing.top), w, h},
-          .opaque = opaque};
+  return {
+      .name = folder + "/" + drawing.id,
+      .pixels = {box.x + kMargin - rim, box.y + kMargin - rim, w + 2 * rim, h + 2 * rim},
+      .quad = toPoints * rt::Rect{drawing.left - rim, drawing.top - rim, w + 2 * rim, h + 2 * rim},
+      .bounds = toPoints * rt::Rect{float(drawing.left), float(drawing.top), w, h},
+      .opaque = opaque};
 }
 
 void bakeSheet(const fs::path& svg, const std::string& folder, const fs::path& sheetFile,

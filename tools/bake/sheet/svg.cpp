@@ -100,7 +100,9 @@ RenderedDrawing render(RsvgHandle* svg, const std::string& id, float density) {
 
 std::vector<RenderedDrawing> renderDrawings(const std::filesystem::path& file) {
   pugi::xml_document document;
-  if (const auto result = document.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata); !result)
+  if (const auto result =
+          document.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+      !result)
     throw std::runtime_error(result.description() + (" at byte " + std::to_string(result.offset)));
   checkReferences(document);
 
