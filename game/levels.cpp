@@ -1,0 +1,33 @@
+#include "game/levels.h"
+
+#include <vector>
+
+namespace game {
+namespace {
+
+struct LevelEntry {
+  int number;
+  std::shared_ptr<Step_Skollo> (*make)(rt::Stage&);
+  void (*addScripts)(rt::Stage&);
+};
+
+template <class Level>
+std::shared_ptr<Step_Skollo> make(rt::Stage& stage) {
+  return std::make_shared<Level>(stage);
+}
+
+const std::vector<LevelEntry> kLevels = {};
+
+}  // namespace
+
+std::shared_ptr<Step_Skollo> makeLevel(rt::Stage& stage, int number) {
+  for (const LevelEntry& level : kLevels)
+    if (level.number == number) return level.make(stage);
+  return nullptr;
+}
+
+void addLevelScripts(rt::Stage& stage) {
+  for (const LevelEntry& level : kLevels) level.addScripts(stage);
+}
+
+}  // namespace game
