@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/level1/step1.h"
+
 namespace game {
 namespace {
 
@@ -16,7 +18,9 @@ std::shared_ptr<Step_Skollo> make(rt::Stage& stage) {
   return std::make_shared<Level>(stage);
 }
 
-const std::vector<LevelEntry> kLevels = {};
+const std::vector<LevelEntry> kLevels = {
+    {1, make<Step1_Skollo>, Step1_Skollo::addScripts},
+};
 
 }  // namespace
 
