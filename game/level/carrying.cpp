@@ -1,5 +1,7 @@
 // A thing in hand is a copy on the pointer, while its home shows the place that it left.
 
+#include <utility>
+
 #include "game/level/level.h"
 
 namespace game {

@@ -90,8 +90,8 @@ class Directions {
     std::optional<SoundId> sound;
   };
 
-  // Each pose of a body clip stops the child's mood sounds, but for the one that goes with its label
-  // or that `keeps` gives it. The poses in `unscripted` stop none.
+  // Each pose of a body clip stops the child's mood sounds, but for the one that goes with its
+  // label or that `keeps` gives it. The poses in `unscripted` stop none.
   Directions& body(const Voice& voice, std::initializer_list<KeptSound> keeps = {},
                    std::initializer_list<rt::Frame> unscripted = {}) {
     const rt::ClipClass* clipClass = restsAt(1).entry_.clipClass();

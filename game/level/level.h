@@ -16,18 +16,18 @@ struct SoundKey {
 
 // The numbers in which the levels differ.
 struct LevelRules {
-  int time;          // clock units
-  int barStep;       // happy frames to a frame of the bar
-  int bonus;         // points for each unit left
-  int endDelay;      // frames from the win label to the end box
-  int moodPeriod;    // frames between two steps of a mood
-  int* totalScore;   // where the title keeps this level's total
+  int time;                         // clock units
+  int barStep;                      // happy frames to a frame of the bar
+  int bonus;                        // points for each unit left
+  int endDelay;                     // frames from the win label to the end box
+  int moodPeriod;                   // frames between two steps of a mood
+  int* totalScore;                  // where the title keeps this level's total
   std::string_view winner;          // the instance whose label "happy" wins the level
   std::vector<SoundKey> soundKeys;  // beyond those that every level has
 };
 
-// What the three levels share. A level adds its scene, its requests and the order of its frame loop.
-// The clips' scripts are part of the level, so its state is open to them.
+// What the three levels share. A level adds its scene, its requests and the order of its frame
+// loop. The clips' scripts are part of the level, so its state is open to them.
 class Level : public Step_Skollo {
  public:
   using Clip = rt::Clip;
@@ -86,7 +86,9 @@ class Level : public Step_Skollo {
   // Sets the scene, adds the requests and fills in the four lists below.
   virtual void setInitState() = 0;
   // Of the requests that want one copy, the first that can be met now decides.
-  Request& request(Bubble& bubble, std::string_view id) { return requests_.emplace_back(&bubble, id); }
+  Request& request(Bubble& bubble, std::string_view id) {
+    return requests_.emplace_back(&bubble, id);
+  }
   Request& unspokenRequest() { return requests_.emplace_back(nullptr, ""); }
   std::vector<Child> kids;          // in the order in which they react
   std::vector<Bubble*> bubbles;     // the guide hand follows the last one that asks
@@ -136,7 +138,7 @@ class Level : public Step_Skollo {
   std::vector<Request> requests_;
   rt::TextField* const scoreText = textField("scoreText");
   rt::TextField* const txtTime = textField("txtTime");
-  rt::Tween t1, t2;  // the fly-back's x and y
+  rt::Tween t1, t2;      // the fly-back's x and y
   int tempTime = 0;      // frames into the current clock unit
   int timeCounter1 = 0;  // counts both the happy window and the end delay
   int happyCount = 0;

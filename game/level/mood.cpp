@@ -28,8 +28,11 @@ bool among(const std::vector<std::string_view>& labels, std::string_view label) 
 
 std::optional<Mood> moodOf(rt::Clip& body, const Temper& temper) {
   using Row = std::pair<std::string_view, Feeling>;
-  constexpr Row kPlain[] = {{"normal", Normal}, {"watch", Watching}, {"tense", Tense},
-                            {"sobbing", Sobbing}, {"cry", Crying}};
+  constexpr Row kPlain[] = {{"normal", Normal},
+                            {"watch", Watching},
+                            {"tense", Tense},
+                            {"sobbing", Sobbing},
+                            {"cry", Crying}};
   constexpr Row kTriple[] = {{"Expnormal", Normal}, {"Exptense", Tense}, {"Expsobbing", Sobbing}};
 
   const std::string_view label = body.currentLabel();
@@ -68,8 +71,8 @@ std::string_view passTime(rt::Clip& body, const Temper& temper, bool waiting) {
 }
 
 std::optional<std::string_view> upset(rt::Clip& body, const Temper& temper) {
-  const auto mood = among(temper.engrossed, body.currentLabel()) ? Mood{body, Watching}
-                                                                 : moodOf(body, temper);
+  const auto mood =
+      among(temper.engrossed, body.currentLabel()) ? Mood{body, Watching} : moodOf(body, temper);
   if (!mood) return std::nullopt;
   if (mood->feeling >= Sobbing) return "";
   return turn(*mood, mood->feeling == Tense ? Sobbing : Tense, temper);

@@ -2,7 +2,8 @@
 
 // A child's mood is the label of its body clip. Left waiting, it goes from "normal" over "watch" to
 // "tense", and then swings between "tense" and "sobbing". The same goes for those four with "chick"
-// behind them, and for three frames in a row whose labels hold "Expnormal", "Exptense", "Expsobbing".
+// behind them, and for three frames in a row whose labels hold "Expnormal", "Exptense",
+// "Expsobbing".
 
 #include <optional>
 
@@ -11,8 +12,8 @@
 namespace game {
 
 struct Temper {
-  std::string_view watch, tense, sobbing;    // sound keys; an empty one is silent
-  std::vector<std::string_view> looking;     // poses that count as "watch"
+  std::string_view watch, tense, sobbing;   // sound keys; an empty one is silent
+  std::vector<std::string_view> looking;    // poses that count as "watch"
   std::vector<std::string_view> engrossed;  // poses that count as "watch" only to a wrong drop
 };
 

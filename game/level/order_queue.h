@@ -14,8 +14,8 @@ class OrderQueue {
 
   explicit OrderQueue(std::vector<Pool> pools) : pools_(std::move(pools)) {}
 
-  bool busy = true;   // holds the order clock
-  int orderTime = 5;  // frames until the next order; -1 when idle
+  bool busy = true;                // holds the order clock
+  int orderTime = 5;               // frames until the next order; -1 when idle
   int totalToyCount = 0;           // orders met
   std::string_view currentDemand;  // the last one dealt
 

@@ -22,7 +22,9 @@ class Request {
     return set(press_, press).set(zone_, zone);
   }
   // Met by dropping the copy where it overlaps the zone.
-  Request& bring(rt::Clip* copy, std::string_view zone) { return set(copy_, copy).set(zone_, zone); }
+  Request& bring(rt::Clip* copy, std::string_view zone) {
+    return set(copy_, copy).set(zone_, zone);
+  }
   // The copy comes from a press of that name, and only while it is asked for. Without a home it
   // stays in hand until it is dropped right.
   Request& takenFrom(std::string_view press, rt::Clip* home = nullptr) {

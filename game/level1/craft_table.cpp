@@ -125,7 +125,8 @@ void level1::directCraft(Director clip) {
 
   for (const CraftWork& work : kCraftWork) {
     if (work.tool)
-      clip(work.clip).at(work.toolBack, [&work](Scene& s) { (s.level.*work.tool)->gotoAndStop(1); });
+      clip(work.clip).at(work.toolBack,
+                         [&work](Scene& s) { (s.level.*work.tool)->gotoAndStop(1); });
     clip(work.clip).endsAt(work.last, [&work](Scene& s) {
       showWork(s.level, work.picture);
       s.level.showHint(work.next);

@@ -62,7 +62,9 @@ void level1::directDog(Director clip) {
     s.level.dog->gotoAndStop("throwball");
     s.host.gotoAndStop("lookdog");
   });
-  clip("throughball_443").plays(27, "bark").endsAt(27, [](Scene& s) { s.host.gotoAndStop("bark"); });
+  clip("throughball_443").plays(27, "bark").endsAt(27, [](Scene& s) {
+    s.host.gotoAndStop("bark");
+  });
 
   // It barks until it is tapped, and asks for that after the first time.
   clip("dogbarktopom_444")

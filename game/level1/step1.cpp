@@ -11,12 +11,23 @@ const LevelRules kRules{
     .moodPeriod = 130,
     .totalScore = &Skollo::totalScore1,
     .winner = "dadpomli",
-    .soundKeys = {{"sayno", SOUND_NO}, {"ok", SOUND_OK}, {"yummy", SOUND_YUMMY},
-                  {"door", SOUND_DOOR}, {"bark", SOUND_BARK}, {"paint", SOUND_PAINT},
-                  {"jump", SOUND_JUMP}, {"ring", SOUND_RING}, {"creamdrop", SOUND_CREAMDROP},
-                  {"dog", SOUND_DOG}, {"momlaugh", SOUND_MOMLAUGH}, {"dadlaugh", SOUND_DADLAUGH},
-                  {"cookieeat", SOUND_COOKIEEAT}, {"blow", SOUND_BLOW}, {"bye", SOUND_BYE},
-                  {"doghappy", SOUND_DOGHAPPY}, {"cutter", SOUND_CUT}},
+    .soundKeys = {{"sayno", SOUND_NO},
+                  {"ok", SOUND_OK},
+                  {"yummy", SOUND_YUMMY},
+                  {"door", SOUND_DOOR},
+                  {"bark", SOUND_BARK},
+                  {"paint", SOUND_PAINT},
+                  {"jump", SOUND_JUMP},
+                  {"ring", SOUND_RING},
+                  {"creamdrop", SOUND_CREAMDROP},
+                  {"dog", SOUND_DOG},
+                  {"momlaugh", SOUND_MOMLAUGH},
+                  {"dadlaugh", SOUND_DADLAUGH},
+                  {"cookieeat", SOUND_COOKIEEAT},
+                  {"blow", SOUND_BLOW},
+                  {"bye", SOUND_BYE},
+                  {"doghappy", SOUND_DOGHAPPY},
+                  {"cutter", SOUND_CUT}},
 };
 
 const Temper kPomli{.watch = "watch",
@@ -34,8 +45,8 @@ void Step1_Skollo::addScripts(rt::Stage& stage) {
   const level1::Director clip{stage};
   clip("pom_hint_step01_470").bubble([](level1::Scene& s) { s.level.actHint(); });
   clip("pom_hint_step01mom_477").bubble([](level1::Scene& s) { s.level.SetHand(); });
-  for (auto direct :
-       {directCrib, directDog, directFetching, directCraft, directSofa, directDressing, directGoodbye})
+  for (auto direct : {directCrib, directDog, directFetching, directCraft, directSofa,
+                      directDressing, directGoodbye})
     direct(clip);
 }
 
