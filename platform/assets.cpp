@@ -9,6 +9,7 @@ std::filesystem::path programFolder() {
 }
 
 std::filesystem::path assetsFolder() { return programFolder() / "assets"; }
+std::filesystem::path soundsFolder() { return assetsFolder() / "sounds"; }
 
 rt::Art loadArt() { return rt::loadPack<rt::Art>(assetsFolder() / rt::Art::kFile); }
 

@@ -10,6 +10,7 @@ namespace platform {
 // else.
 std::filesystem::path programFolder();
 std::filesystem::path assetsFolder();
+std::filesystem::path soundsFolder();
 
 // Throws if the art is missing or damaged.
 rt::Art loadArt();

@@ -1,5 +1,8 @@
 #include "platform/windowless_device.h"
 
+#include "platform/modules.h"
+#include "platform/web_address.h"
+
 namespace platform {
 namespace {
 
@@ -44,7 +47,7 @@ std::vector<std::string> WindowlessDevice::logged(Entry::Kind kind) const {
   return subjects;
 }
 
-std::unique_ptr<rt::Sound> WindowlessDevice::createSound(std::string_view assetClass, Kind) {
+std::unique_ptr<rt::Sound> WindowlessDevice::createSound(std::string_view assetClass) {
   return std::make_unique<LoggedSound>(*this, assetClass);
 }
 
@@ -59,9 +62,12 @@ void WindowlessDevice::stopAll() {
   while (!channels.empty()) stop(*channels.front());
 }
 
+std::unique_ptr<rt::Module> WindowlessDevice::loadModule(const std::string& file) {
+  return openModule(moduleFolder / file);
+}
+
 void WindowlessDevice::openAddress(const std::string& address) {
-  if (!address.starts_with("http://") && !address.starts_with("https://"))
-    throw rt::SecurityError("will not open " + address);
+  requireWebAddress(address);
   log.push_back({Entry::Open, address});
 }
 

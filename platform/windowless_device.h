@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/assets.h"
 #include "runtime/device.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ class WindowlessDevice : public rt::Device, public rt::Audio, public rt::Analyti
   // Every playing that has not been stopped. Nothing here ends by itself.
   std::vector<std::shared_ptr<Channel>> channels;
   std::vector<std::string> screenViews;
+  std::filesystem::path moduleFolder = programFolder();
   rt::Resolution resolution{1200, 720};
   std::string architecture = "x86";
   rt::Cursor cursor = rt::Cursor::Arrow;
@@ -37,7 +39,7 @@ class WindowlessDevice : public rt::Device, public rt::Audio, public rt::Analyti
   std::vector<std::string> logged(Entry::Kind kind) const;
 
   rt::Audio& audio() override { return *this; }
-  std::unique_ptr<rt::Sound> createSound(std::string_view assetClass, Kind kind) override;
+  std::unique_ptr<rt::Sound> createSound(std::string_view assetClass) override;
   void stopAll() override;
   void stop(Channel& channel);
 
@@ -46,7 +48,7 @@ class WindowlessDevice : public rt::Device, public rt::Audio, public rt::Analyti
   void createTracker(std::string_view) override {}
   void sendScreenView(std::string_view name) override { screenViews.emplace_back(name); }
 
-  std::unique_ptr<rt::Module> loadModule(const std::string&) override { return nullptr; }
+  std::unique_ptr<rt::Module> loadModule(const std::string& file) override;
   void openAddress(const std::string& address) override;
   rt::Resolution screenResolution() const override { return resolution; }
   std::string cpuArchitecture() const override { return architecture; }

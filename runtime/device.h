@@ -40,17 +40,17 @@ class Sound {
 
 class Audio {
  public:
-  enum class Kind { Effect, Music };
-
   virtual ~Audio() = default;
   // Never null: a recording that is missing or damaged is silent.
-  virtual std::unique_ptr<Sound> createSound(std::string_view assetClass, Kind kind) = 0;
+  virtual std::unique_ptr<Sound> createSound(std::string_view assetClass) = 0;
   virtual void stopAll() = 0;
 };
 
 class Module {
  public:
   using Class = std::shared_ptr<Clip> (*)(Stage&);
+
+  static constexpr const char* kExtension = ".so";
 
   virtual ~Module() = default;
   // Null if the module has no such class.
@@ -90,6 +90,7 @@ class Device {
   // Throws SecurityError for anything but an http or https address.
   virtual void openAddress(const std::string& address) = 0;
 
+  // Of what the stage is stretched over, as it is now.
   virtual Resolution screenResolution() const = 0;
   virtual std::string cpuArchitecture() const = 0;
   virtual void keepAwake() = 0;

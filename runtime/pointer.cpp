@@ -14,7 +14,16 @@ Cursor cursorOver(const DisplayObject* object) {
 
 }  // namespace
 
-DisplayObject* Pointer::targetAt(Point at) const { return stage_.root().hit(at).target; }
+DisplayObject* Pointer::targetAt(Point at) const {
+  DisplayObject* carried = dragged();
+  if (!carried || !carried->parent()) return stage_.root().hit(at).target;
+  // A press would bring it along first.
+  const Point before = carried->position();
+  carried->moveTo(carried->parent()->stageMatrix().inverse() * at);
+  DisplayObject* target = stage_.root().hit(at).target;
+  carried->moveTo(before);
+  return target;
+}
 
 std::optional<std::string> Pointer::press(Point at) {
   const Stage::Turn turn(stage_);

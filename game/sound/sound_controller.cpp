@@ -5,9 +5,8 @@
 namespace game {
 namespace {
 
-std::unique_ptr<CustomSound> create(rt::Audio& audio, const CatalogueEntry& entry,
-                                    rt::Audio::Kind kind) {
-  auto sound = std::make_unique<CustomSound>(audio.createSound(entry.assetClass, kind));
+std::unique_ptr<CustomSound> create(rt::Audio& audio, const CatalogueEntry& entry) {
+  auto sound = std::make_unique<CustomSound>(audio.createSound(entry.assetClass));
   sound->setCustomVolume(entry.cap);
   sound->setLoop(entry.loops);
   return sound;
@@ -25,11 +24,11 @@ SoundController_Skollo::SoundController_Skollo(rt::Audio& audio) {
 }
 
 void SoundController_Skollo::createMusicObject(rt::Audio& audio, const CatalogueEntry& entry) {
-  musics.at(entry.id) = create(audio, entry, rt::Audio::Kind::Music);
+  musics.at(entry.id) = create(audio, entry);
 }
 
 void SoundController_Skollo::createSoundObject(rt::Audio& audio, const CatalogueEntry& entry) {
-  sounds.at(entry.id) = create(audio, entry, rt::Audio::Kind::Effect);
+  sounds.at(entry.id) = create(audio, entry);
 }
 
 void SoundController_Skollo::playMusic(int id) {

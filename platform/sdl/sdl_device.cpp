@@ -1,0 +1,41 @@
+#include "platform/sdl/sdl_device.h"
+
+#include <iostream>
+
+#include "platform/assets.h"
+#include "platform/modules.h"
+#include "platform/web_address.h"
+
+namespace platform {
+
+SdlDevice::SdlDevice(const rt::Art& art, const Window::Options& options)
+    : window_(art, options),
+      mixer_(soundsFolder(), [this](const std::string& message) { reportError(message); }) {}
+
+std::unique_ptr<rt::Module> SdlDevice::loadModule(const std::string& file) {
+  return openModule(programFolder() / file);
+}
+
+void SdlDevice::openAddress(const std::string& address) {
+  requireWebAddress(address);
+  if (SDL_OpenURL(address.c_str()) != 0) reportError("cannot open " + address);
+}
+
+std::string SdlDevice::cpuArchitecture() const {
+#if defined(__arm__) || defined(__aarch64__)
+  return "ARM";
+#else
+  return "x86";
+#endif
+}
+
+void SdlDevice::showCursor(rt::Cursor cursor) {
+  const bool isHand = cursor == rt::Cursor::Hand;
+  if (isHand && !hand_) hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_Cursor* wanted = isHand && hand_ ? hand_ : SDL_GetDefaultCursor();
+  if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+}
+
+void SdlDevice::reportError(const std::string& message) { std::cerr << message << '\n'; }
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/sdl/speaker.h"
+
+namespace platform {
+
+Speaker::Speaker(Mixer& mixer) {
+  SDL_AudioSpec format{};
+  format.freq = kSampleRate;
+  format.format = AUDIO_F32SYS;
+  format.channels = 2;
+  format.samples = 1024;  // 23 ms: a sound starts within the frame that asks for it
+  format.userdata = &mixer;
+  format.callback = [](void* source, Uint8* bytes, int size) {
+    static_cast<Mixer*>(source)->mix(
+        {reinterpret_cast<StereoSample*>(bytes), size / sizeof(StereoSample)});
+  };
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  mixer.heard = device_ != 0;
+  if (device_) SDL_PauseAudioDevice(device_, 0);
+}
+
+Speaker::~Speaker() {
+  if (device_) SDL_CloseAudioDevice(device_);
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/sdl/window.h"
+
+#include "platform/assets.h"
+
+namespace platform {
+namespace {
+
+template <class T>
+T* required(T* made) {
+  if (!made) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  return made;
+}
+
+SDL_Window* createWindow(const Window::Options& options) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  rt::Resolution size = options.size;
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The host asks for the size before the window manager has had its say.
+    if (SDL_DisplayMode screen; SDL_GetDesktopDisplayMode(0, &screen) == 0)
+      size = {screen.w, screen.h};
+  }
+  const auto create = [&](Uint32 extra) {
+    return SDL_CreateWindow("Skollo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                            size.height, flags | extra);
+  };
+  // Unless it is made for OpenGL, the renderer closes the window and opens another.
+  SDL_Window* window = create(SDL_WINDOW_OPENGL);
+  return required(window ? window : create(0));
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  return required(renderer ? renderer : SDL_CreateRenderer(window, -1, 0));
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER,
+              SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11,KMSDRM" : "x11,KMSDRM");
+  SDL_SetHint(SDL_HINT_APP_NAME, "Skollo");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL tells of a turn only once it is made, so those that the host would refuse are ruled out.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+  SDL_StopTextInput();
+}
+
+Window::Window(const rt::Art& art, const Options& options)
+    : window_(createWindow(options), SDL_DestroyWindow),
+      renderer_(createRenderer(window_.get()), SDL_DestroyRenderer),
+      painter_(renderer_.get(), art, assetsFolder()) {}
+
+rt::Resolution Window::size() const {
+  rt::Resolution size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+void Window::show(const rt::Stage& stage) {
+  SDL_Rect pixels{};
+  SDL_GetRendererOutputSize(renderer_.get(), &pixels.w, &pixels.h);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  stage.paint(picture_);
+  painter_.paint(picture_, stage.view, pixels);
+  SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace platform
