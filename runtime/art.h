@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/geometry.h"
+#include "runtime/puppet/character.h"
 #include "runtime/track.h"
 
 namespace rt {
@@ -45,7 +46,8 @@ struct Placement {
   Kind kind = Kind::Drawing;
   std::string name;
   int clip = -1;     // Clip: its class
-  std::string text;  // Text: what it says at first. Actor: who
+  int character = 0;  // Actor: who
+  std::string text;  // Text: what it says at first
   Rect area;         // Fill, HitArea
   float size = 0;    // Text
   float align = 0;   // Text: the share of its width that lies left of its place
@@ -61,7 +63,7 @@ struct Placement {
   int time(int frame, int age) const;
 
   void fields(auto& archive) {
-    archive(kind, name, clip, text, area, size, align, hidden, presses, frames, clock, loop, phase,
+    archive(kind, name, clip, character, text, area, size, align, hidden, presses, frames, clock, loop, phase,
             tracks);
   }
 };
@@ -96,12 +98,13 @@ struct Art {
   std::vector<Sheet> sheets;
   std::vector<Sprite> sprites;
   std::vector<ClipClass> clips;
+  std::vector<Character> cast;
 
   // Both give -1 for a name that is not there.
   int findSprite(std::string_view name) const;
   int findClip(std::string_view name) const;
 
-  void fields(auto& archive) { archive(sheets, sprites, clips); }
+  void fields(auto& archive) { archive(sheets, sprites, clips, cast); }
 };
 
 }  // namespace rt

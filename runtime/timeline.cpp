@@ -51,20 +51,23 @@ void Clip::followKeys(int time, bool all) {
 
 void Clip::showTime(int time) {
   const int before = std::exchange(time_, time);
+  std::vector<Puppet::Handover> handovers;
   for (std::size_t i = children_.size(); i-- > 0;) {
     DisplayObject& child = *children_[i];
     if (!child.placement_) continue;
-    if (!child.placement_->standsOn(time))
+    if (!child.placement_->standsOn(time)) {
+      Puppet::handOver(child, handovers);
       removeChild(&child);
-    else if (child.placement_->clock == Placement::Clock::Timeline)
+    } else if (child.placement_->clock == Placement::Clock::Timeline) {
       child.followKeys(time, false);
+    }
   }
   for (const Placement& placement : class_.placements) {
     if (!placement.standsOn(time) || (before && placement.standsOn(before))) continue;
     const auto above = std::ranges::find_if(children_, [&](auto& child) {
       return child->placement_ && child->placement_ > &placement;
     });
-    children_.insert(above, create(placement));
+    Puppet::takeOver(**children_.insert(above, create(placement)), handovers);
   }
 }
 
@@ -75,7 +78,7 @@ std::shared_ptr<DisplayObject> Clip::create(const Placement& placement) {
     case Kind::Drawing: made = std::make_shared<Drawing>(stage()); break;
     case Kind::Fill: made = std::make_shared<Fill>(stage()); break;
     case Kind::HitArea: made = std::make_shared<HitArea>(stage()); break;
-    case Kind::Actor: made = std::make_shared<Puppet>(stage()); break;
+    case Kind::Actor: made = std::make_shared<Puppet>(stage(), placement); break;
     case Kind::Text: {
       auto field = std::make_shared<TextField>(stage());
       field->setText(placement.text);

@@ -14,9 +14,8 @@ struct Key {
   int frame = 1;
   Ease ease = Ease::Smooth;  // how this key is reached
   Numbers numbers{};
-  std::vector<std::string> words;
 
-  void fields(auto& archive) { archive(frame, ease, numbers, words); }
+  void fields(auto& archive) { archive(frame, ease, numbers); }
 };
 
 enum class Property : std::uint8_t { At, Move, Scale, Rot, Alpha, Tint, Mask, Sprite, Acting };

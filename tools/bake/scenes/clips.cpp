@@ -92,7 +92,7 @@ Node wrapInGroup(const Node& item) {
 
 class ClipReader {
  public:
-  ClipReader(rt::Art& art, std::string folder) : art_(art), names_{art, std::move(folder)} {}
+  ClipReader(rt::Art& art, Troupe& troupe, std::string folder) : art_(art), troupe_(troupe), names_{art, std::move(folder)} {}
 
   // `outer` is the timeline that a group's members count by.
   rt::ClipClass read(const Node& definition, const rt::ClipClass* outer) {
@@ -166,15 +166,16 @@ class ClipReader {
       art_.clips.push_back(std::move(inPlace));
     }
 
+    Names names = names_;
+    if (placement.kind == Kind::Actor) names.actor = &actorNamed(*subject);
     const bool ownClock = placement.clock != Clock::Timeline;
     const Node* ease = item.find("ease");
     placement.tracks = readTracks(
         keyable(item, subject), item.find("keys"), ease ? readEase(*ease) : rt::Ease::Smooth,
         ownClock || placement.frames.empty() ? 1 : placement.frames[0].first, placement.loop, clock,
-        names_);
+        names);
     for (const rt::Track& track : placement.tracks)
-      if ((track.property == rt::Property::Acting && placement.kind != Kind::Actor) ||
-          (track.property == rt::Property::Sprite && placement.kind != Kind::Drawing))
+      if (track.property == rt::Property::Sprite && placement.kind != Kind::Drawing)
         item.fail("this item has no field " + track.name);
     return placement;
   }
@@ -202,13 +203,19 @@ class ClipReader {
       placement.area = readRect(subject);
     } else if (subject.key == "actor") {
       placement.kind = Kind::Actor;
-      placement.text = subject.word();
+      placement.character = actorNamed(subject).index();
     } else if (subject.key == "text") {
       placement.kind = Kind::Text;
       placement.text = subject.word();
       placement.size = item.find("size") ? item.find("size")->number() : 20;
       placement.align = readAlign(item.find("align"));
     }
+  }
+
+  Actor& actorNamed(const Node& name) const {
+    const auto found = troupe_.find(name.word());
+    if (found == troupe_.end()) name.fail("there is no " + name.text + " in the cast");
+    return found->second;
   }
 
   // The fields that are left when the item's make-up has been read.
@@ -225,16 +232,17 @@ class ClipReader {
   }
 
   rt::Art& art_;
+  Troupe& troupe_;
   Names names_;
 };
 
 }  // namespace
 
-void readClip(rt::Art& art, int index, const Node& definition) {
+void readClip(rt::Art& art, Troupe& troupe, int index, const Node& definition) {
   for (const Node& field : definition.fields())
     if (!among(kClipFields, field.key) && !among(kPressFields, field.key))
       field.fail("a clip class has no field " + field.key);
-  rt::ClipClass clip = ClipReader(art, definition.folder).read(definition, nullptr);
+  rt::ClipClass clip = ClipReader(art, troupe, definition.folder).read(definition, nullptr);
   clip.name = definition.key;
   clip.presses = readPresses(definition);
   art.clips[index] = std::move(clip);

@@ -5,10 +5,13 @@
 
 namespace bake {
 
+class Actor;
+
 // Turns the names written in one folder's scene data into places in the art.
 struct Names {
   const rt::Art& art;
   std::string folder;
+  Actor* actor = nullptr;  // who the item is, if it is one of the cast
 
   // -1 for "none".
   int sprite(const Node& name) const {

@@ -49,6 +49,12 @@ Node* Node::find(std::string_view childKey) {
   return const_cast<Node*>(std::as_const(*this).find(childKey));
 }
 
+const Node& Node::need(std::string_view childKey) const {
+  const Node* child = find(childKey);
+  if (!child) fail(std::string(childKey) + " is missing");
+  return *child;
+}
+
 std::vector<const Node*> Node::elements() const {
   if (kind == Null) return {};
   if (kind != List) return {this};
@@ -61,6 +67,12 @@ std::vector<const Node*> Node::elements() const {
 const std::string& Node::word() const {
   if (kind != Scalar) fail(key + " should be a single value");
   return text;
+}
+
+std::string Node::words() const {
+  std::string all;
+  for (const Node* element : elements()) all += (all.empty() ? "" : " ") + element->word();
+  return all;
 }
 
 float Node::number() const {

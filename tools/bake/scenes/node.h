@@ -22,11 +22,16 @@ struct Node {
 
   const Node* find(std::string_view childKey) const;
   Node* find(std::string_view childKey);
+  // Fails if the map lacks it.
+  const Node& need(std::string_view childKey) const;
+  // A word that counts as written here, for looking up a name and blaming this line.
+  Node named(std::string word) const { return {Scalar, key, std::move(word), {}, where, folder}; }
   // The elements of a list, however nested; otherwise the node itself, unless it is null.
   std::vector<const Node*> elements() const;
 
   // These fail on a node of another kind.
   const std::string& word() const;
+  std::string words() const;  // one or a list of them, joined by spaces
   float number() const;
   int integer() const;
   bool flag() const;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "tools/bake/scenes/acting.h"
+#include "tools/bake/scenes/cast/actor.h"
 
 namespace bake {
 namespace {
@@ -28,14 +28,6 @@ const Transform* transformNamed(std::string_view name) {
   return found == std::end(kTransforms) ? nullptr : found;
 }
 
-rt::Numbers readColour(const Node& field) {
-  const std::string& text = field.word();
-  if (text.size() != 7 || text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos)
-    field.fail("a colour is written \"#rrggbb\"");
-  const auto channel = [&](int at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.f; };
-  return {channel(1), channel(3), channel(5)};
-}
-
 rt::Key readValue(const Node& field, const Names& names) {
   rt::Key key;
   if (field.key == "draw") {
@@ -47,7 +39,8 @@ rt::Key readValue(const Node& field, const Names& names) {
     key.numbers.fill(values[0]);
     std::ranges::copy(values, key.numbers.begin());
   } else {
-    key = readActing(field, names);
+    if (!names.actor) field.fail("this item has no field " + field.key);
+    key = names.actor->readField(field, names);
   }
   return key;
 }
@@ -58,13 +51,6 @@ rt::Track& trackNamed(std::vector<rt::Track>& tracks, const std::string& name) {
   const Transform* transform = transformNamed(name);
   const Property other = name == "draw" ? Property::Sprite : Property::Acting;
   return tracks.emplace_back(rt::Track{transform ? transform->property : other, name, false, {}});
-}
-
-void setKey(rt::Track& track, rt::Key key, int frame, rt::Ease ease) {
-  key.frame = frame;
-  key.ease = ease;
-  std::erase_if(track.keys, [&](auto& other) { return other.frame == frame; });
-  track.keys.insert(std::ranges::upper_bound(track.keys, frame, {}, &rt::Key::frame), key);
 }
 
 }  // namespace
@@ -91,6 +77,21 @@ rt::Ease readEase(const Node& name) {
   for (const auto& [word, ease] : kEases)
     if (word == name.word()) return ease;
   name.fail("there is no ease " + name.text);
+}
+
+rt::Numbers readColour(const Node& field) {
+  const std::string& text = field.word();
+  if (text.size() != 7 || text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos)
+    field.fail("a colour is written \"#rrggbb\"");
+  const auto channel = [&](int at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.f; };
+  return {channel(1), channel(3), channel(5)};
+}
+
+void setKey(rt::Track& track, rt::Key key, int frame, rt::Ease ease) {
+  key.frame = frame;
+  key.ease = ease;
+  std::erase_if(track.keys, [&](auto& other) { return other.frame == frame; });
+  track.keys.insert(std::ranges::upper_bound(track.keys, frame, {}, &rt::Key::frame), key);
 }
 
 bool isTransform(std::string_view field) { return transformNamed(field) != nullptr; }
@@ -123,6 +124,7 @@ std::vector<rt::Track> readTracks(const std::vector<const Node*>& plain, const N
     const bool startsLate = track.keys.empty() || track.keys[0].frame > firstFrame;
     if (transform && startsLate && track.property != Property::Mask)
       setKey(track, {.numbers = transform->atRest}, firstFrame, ease);
+    if (track.property == Property::Acting && startsLate) setKey(track, {}, firstFrame, ease);
     track.moving = track.keys.size() > 1;
     if (loop && track.moving && track.keys.back().frame <= loop)
       setKey(track, track.keys[0], loop + 1, track.keys[0].ease);

@@ -7,6 +7,10 @@ namespace bake {
 // "4", "2..17", "9.." or a label of the timeline. Frames beyond `last` are a mistake.
 rt::FrameRange readRange(const std::string& text, const Node& where, const rt::ClipClass& timeline);
 rt::Ease readEase(const Node& name);
+rt::Numbers readColour(const Node& field);
+
+// Takes the place of any key on that frame.
+void setKey(rt::Track& track, rt::Key key, int frame, rt::Ease ease);
 
 // Whether that field places, turns or colours a thing, whatever the thing is.
 bool isTransform(std::string_view field);
