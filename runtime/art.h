@@ -45,12 +45,12 @@ struct Placement {
 
   Kind kind = Kind::Drawing;
   std::string name;
-  int clip = -1;     // Clip: its class
+  int clip = -1;      // Clip: its class
   int character = 0;  // Actor: who
-  std::string text;  // Text: what it says at first
-  Rect area;         // Fill, HitArea
-  float size = 0;    // Text
-  float align = 0;   // Text: the share of its width that lies left of its place
+  std::string text;   // Text: what it says at first
+  Rect area;          // Fill, HitArea
+  float size = 0;     // Text
+  float align = 0;    // Text: the share of its width that lies left of its place
   bool hidden = false;
   PressFlags presses;
   std::vector<FrameRange> frames;  // none: all of them
@@ -63,8 +63,8 @@ struct Placement {
   int time(int frame, int age) const;
 
   void fields(auto& archive) {
-    archive(kind, name, clip, character, text, area, size, align, hidden, presses, frames, clock, loop, phase,
-            tracks);
+    archive(kind, name, clip, character, text, area, size, align, hidden, presses, frames, clock,
+            loop, phase, tracks);
   }
 };
 

@@ -45,8 +45,8 @@ void Figure::paintSlot(DrawList& list, const Brush& brush, const Part& part) con
     list.push_back({sprite, colour < 0 ? placed : placed.tinted(colours_[colour])});
 }
 
-// The whole outline goes down before any of the colour, so no line crosses the joint. The outline of
-// the root is a part of its own, behind the body, so that a shoulder runs into the trunk.
+// The whole outline goes down before any of the colour, so no line crosses the joint. The outline
+// of the root is a part of its own, behind the body, so that a shoulder runs into the trunk.
 void Figure::paintLimb(DrawList& list, const Brush& brush, const Part& part) const {
   const Limb& limb = who_.limbs[part.index];
   const Skeleton::Chain& chain = skeleton_.chain(part.index);

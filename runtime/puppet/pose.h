@@ -28,7 +28,8 @@ struct Pose {
 // Where a pose puts every bone, in the puppet's coordinates.
 class Skeleton {
  public:
-  // Shoulder, elbow and wrist, or hip, knee and ankle, in the coordinates that the limb is aimed in.
+  // Shoulder, elbow and wrist, or hip, knee and ankle, in the coordinates that the limb is aimed
+  // in.
   using Chain = std::array<Point, 3>;
 
   Skeleton(const Character& who, const Pose& pose);

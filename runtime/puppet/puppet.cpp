@@ -111,8 +111,8 @@ void Puppet::direct(Pose& pose, int time) const {
     const Matrix toScene = matrix() * skeleton->bone(who_.bones[tip].parent);
     if (!toScene.invertible()) continue;
     Pose::Joint& joint = pose.joints[tip];
-    joint.aim = joint.aim * (1 - weight) +
-                toScene.inverse() * (pointOf(target) * (1 / weight)) * weight;
+    joint.aim =
+        joint.aim * (1 - weight) + toScene.inverse() * (pointOf(target) * (1 / weight)) * weight;
     joint.move = joint.move * (1 - weight);
     joint.rot *= 1 - weight;
   }

@@ -8,7 +8,8 @@ namespace rt {
 
 class Figure;
 
-// One of the cast on the stage. A tick costs it nothing: it is posed when it is painted or measured.
+// One of the cast on the stage. A tick costs it nothing: it is posed when it is painted or
+// measured.
 class Puppet : public DisplayObject {
  public:
   // What a puppet leaves to the one that takes its place, so that one pose flows into the next.

@@ -48,9 +48,9 @@ class Role {
   enum Half { Whole, BodyOnly, ArmsOnly };
 
   static constexpr std::array<std::string_view, kFieldCount> kNames = {
-      "do",     "tempo", "face",  "wear",  "onHead", "onFace", "onBody", "shadow", "shapeL",
-      "shapeR", "look",  "lean",  "tilt",  "bob",    "handL",  "handR",  "footL",  "footR",
-      "holdL",  "holdR", "hold",  "gripL", "gripR",  "grip",   "behind", "only"};
+      "do",     "tempo", "face", "wear",  "onHead", "onFace", "onBody", "shadow", "shapeL",
+      "shapeR", "look",  "lean", "tilt",  "bob",    "handL",  "handR",  "footL",  "footR",
+      "holdL",  "holdR", "hold", "gripL", "gripR",  "grip",   "behind", "only"};
 
   // kFieldCount for a name that is no field.
   static Field fieldNamed(std::string_view name) {

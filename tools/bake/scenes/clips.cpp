@@ -92,7 +92,8 @@ Node wrapInGroup(const Node& item) {
 
 class ClipReader {
  public:
-  ClipReader(rt::Art& art, Troupe& troupe, std::string folder) : art_(art), troupe_(troupe), names_{art, std::move(folder)} {}
+  ClipReader(rt::Art& art, Troupe& troupe, std::string folder)
+      : art_(art), troupe_(troupe), names_{art, std::move(folder)} {}
 
   // `outer` is the timeline that a group's members count by.
   rt::ClipClass read(const Node& definition, const rt::ClipClass* outer) {

@@ -124,7 +124,8 @@ int Actor::add(rt::Piece piece) {
 int Actor::piece(const std::string& section, const Node& name) {
   const Node& definition = need(section, name);
   const auto [entry, isNew] = learnt_.emplace(section + " " + name.text, kBeingRead);
-  if (!isNew && entry->second == kBeingRead) name.fail("the piece " + name.text + " cannot be made");
+  if (!isNew && entry->second == kBeingRead)
+    name.fail("the piece " + name.text + " cannot be made");
   if (!isNew) return entry->second;
 
   rt::Piece piece;

@@ -58,7 +58,8 @@ class MotionReader {
     }
     for (const std::string& name : eachSide(field.key)) {
       const int bone = actor_.rig().bone(field.named(mirrored_ ? otherSide(name) : name));
-      if (field.kind != Node::Map) readAspect("at", field, bone, moment);
+      if (field.kind != Node::Map)
+        readAspect("at", field, bone, moment);
       else
         for (const Node& aspect : field.fields())
           if (aspect.key != "ease") readAspect(aspect.key, aspect, bone, easedBy(field, moment));

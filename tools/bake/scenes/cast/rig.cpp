@@ -3,7 +3,8 @@
 namespace bake {
 namespace {
 
-constexpr std::array<std::string_view, rt::kLimbCount> kLimbs = {"handL", "handR", "footL", "footR"};
+constexpr std::array<std::string_view, rt::kLimbCount> kLimbs = {"handL", "handR", "footL",
+                                                                 "footR"};
 constexpr std::array<std::string_view, rt::kHoldCount> kHolds = {"holdL", "holdR", "hold"};
 
 int indexOf(const auto& names, std::string_view name) {
@@ -82,7 +83,11 @@ void Rig::readLimb(const Node& definition, int index, rt::Character& who) {
   const int tip = who.bones.size();
   const float scale = numberOr(definition, "scale", 1);
   addBone(definition.named(std::string(kLimbs[index])),
-          {.parent = bone(definition.need("frame")), .at = {}, .scale = {scale * side, scale}, .turn = {}}, who);
+          {.parent = bone(definition.need("frame")),
+           .at = {},
+           .scale = {scale * side, scale},
+           .turn = {}},
+          who);
   tips_[tip] = {side, numberOr(definition, "gain", 1)};
   who.limbs[index] = {.root = bone(definition.need("in")),
                       .tip = tip,
