@@ -47,6 +47,39 @@ setting(SKOLLO_AMAZON_STORE_MORE_GAMES kAmazonStoreMoreGames "https://azs.exampl
 setting(SKOLLO_AMAZON_STORE_PRODUCTS kAmazonStoreProducts "https://azs.example.com/app/"
         "What a product's address in the Amazon store begins with.")
 
+# Advertising. It is off until the probe has an address. The networks are local stand-ins that show
+# the game's own cards and take any identifier.
+setting(SKOLLO_PROBE_ADDRESS kProbeAddress ""
+        "A web page. Advertising starts once it answers; empty, nothing is shown or sent.")
+setting(SKOLLO_REELIO_APP kReelioApp "local"
+        "The placement network's application id.")
+setting(SKOLLO_REELIO_PLACEMENT kReelioPlacement "local-video"
+        "The placement network's one placement.")
+setting(SKOLLO_BANNERLY_PUBLISHER kBannerlyPublisher "local-banner"
+        "The banner network's identifier, which is the banner's ad unit.")
+setting(SKOLLO_BANNERLY_INTERSTITIAL kBannerlyInterstitial "local-interstitial"
+        "The interstitial ad unit on Android.")
+setting(SKOLLO_BANNERLY_INTERSTITIAL_IOS kBannerlyInterstitialIos ""
+        "The interstitial ad unit on iOS.")
+setting(SKOLLO_BANNERLY_REWARDED kBannerlyRewarded "local-rewarded"
+        "The rewarded-video ad unit on Android.")
+setting(SKOLLO_BANNERLY_REWARDED_IOS kBannerlyRewardedIos ""
+        "The rewarded-video ad unit on iOS.")
+setting(SKOLLO_BANNERLY_STATIC kBannerlyStatic ""
+        "The ad unit of the static interstitial, the last resort.")
+setting(SKOLLO_ZONECAST_APP kZonecastApp "local"
+        "The zone network's application id on Android.")
+setting(SKOLLO_ZONECAST_VIDEO kZonecastVideo "local-video"
+        "The zone network's video zone on Android.")
+setting(SKOLLO_ZONECAST_PRIZE kZonecastPrize "local-prize"
+        "The zone network's rewarded zone on Android.")
+setting(SKOLLO_ZONECAST_APP_IOS kZonecastAppIos "local"
+        "The zone network's application id on iOS.")
+setting(SKOLLO_ZONECAST_VIDEO_IOS kZonecastVideoIos "local-video"
+        "The zone network's video zone on iOS.")
+setting(SKOLLO_ZONECAST_PRIZE_IOS kZonecastPrizeIos "local-prize"
+        "The zone network's rewarded zone on iOS.")
+
 if(NOT SKOLLO_TARGET_PLATFORM MATCHES "^(android|ios|amz)$")
   message(FATAL_ERROR "SKOLLO_TARGET_PLATFORM must be android, ios or amz")
 endif()

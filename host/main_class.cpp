@@ -1,5 +1,6 @@
 #include "host/main_class.h"
 
+#include "host/ads/rewards_aa.h"
 #include "host/preloader.h"
 #include "runtime/stage.h"
 #include "settings.h"
@@ -33,6 +34,8 @@ MainClass::MainClass(rt::Stage& stage)
     : Clip(stage, "MainClass"), osType(settings::kTargetPlatform) {
   expose("GameState", [this](const std::string&) { return GameState; });
   expose("showPopup", [this] { showPopup(); });
+  expose("callPause", [this] { callPause(); });
+  expose("callUnPause", [this] { callUnPause(); });
 
   startAnalytics();
   guardOrientation();
@@ -40,6 +43,7 @@ MainClass::MainClass(rt::Stage& stage)
   stage.addEventListener(rt::Event::kDeactivate, this, &MainClass::handleDeactive);
   checkOs();
   child("blackpatch")->show();
+  prepareAds();
 }
 
 void MainClass::startAnalytics() {
@@ -53,6 +57,11 @@ void MainClass::checkOs() {
   const auto [width, height] = stage().device().screenResolution();
   const double ratio = static_cast<double>(height) / width;
   mask = stage().view = ratio > kSquarestWideScreen ? kTallView : rt::Stage::kGameArea;
+}
+
+void MainClass::prepareAds() {
+  mobileApps = std::make_shared<RewardsAA>(stage());
+  addChild(mobileApps);
 }
 
 void MainClass::guardOrientation() {
@@ -70,9 +79,14 @@ void MainClass::onOrientationChanging(rt::Event& event) {
 void MainClass::handleActive(rt::Event&) {
   stage().device().keepAwake();
   guardOrientation();
+  mobileApps->setVisibilityBannerAd();
+  mobileApps->refreshAd();
 }
 
-void MainClass::handleDeactive(rt::Event&) { callPause(); }
+void MainClass::handleDeactive(rt::Event&) {
+  callPause();
+  mobileApps->toggleAdVisibility();
+}
 
 void MainClass::callPause() {
   if (loadedObject) loadedObject->call("pauseGame");
@@ -82,7 +96,10 @@ void MainClass::callUnPause() {
   if (loadedObject) loadedObject->call("unpauseGame");
 }
 
-void MainClass::showPopup() {}
+void MainClass::showPopup() {
+  mobileApps->showInterstitialVideo();
+  mobileApps->refreshAd();
+}
 
 void MainClass::playBar1() {
   if (!find("bar.bar")) return;

@@ -5,6 +5,8 @@
 
 namespace host {
 
+class RewardsAA;
+
 // The clip that the program starts with. It looks after the device and the preloader, and then
 // loads the game, which it knows only by the names of its members.
 class MainClass : public rt::Clip {
@@ -27,6 +29,7 @@ class MainClass : public rt::Clip {
  private:
   void startAnalytics();
   void checkOs();
+  void prepareAds();
   void guardOrientation();
   void onOrientationChanging(rt::Event& event);
   void handleActive(rt::Event& event);
@@ -41,6 +44,7 @@ class MainClass : public rt::Clip {
   const std::string gameClassModuleName = "Skollo";
   const std::string osType;
   std::unique_ptr<ClassLoader> loader;
+  std::shared_ptr<RewardsAA> mobileApps;
 };
 
 }  // namespace host

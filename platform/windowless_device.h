@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ads/local_advertising.h"
 #include "platform/assets.h"
 #include "runtime/device.h"
 
@@ -34,6 +35,7 @@ class WindowlessDevice : public rt::Device, public rt::Audio, public rt::Analyti
   std::string architecture = "x86";
   rt::Cursor cursor = rt::Cursor::Arrow;
   bool awake = false;
+  rt::Advertising* ads = &offline_;
 
   // The subjects of the log's entries of one kind.
   std::vector<std::string> logged(Entry::Kind kind) const;
@@ -48,6 +50,8 @@ class WindowlessDevice : public rt::Device, public rt::Audio, public rt::Analyti
   void createTracker(std::string_view) override {}
   void sendScreenView(std::string_view name) override { screenViews.emplace_back(name); }
 
+  rt::Advertising& advertising() override { return *ads; }
+
   std::unique_ptr<rt::Module> loadModule(const std::string& file) override;
   void openAddress(const std::string& address) override;
   rt::Resolution screenResolution() const override { return resolution; }
@@ -56,6 +60,9 @@ class WindowlessDevice : public rt::Device, public rt::Audio, public rt::Analyti
   void showCursor(rt::Cursor shown) override { cursor = shown; }
   void exit() override { log.push_back({Entry::Exit, {}}); }
   void reportError(const std::string& message) override { log.push_back({Entry::Error, message}); }
+
+ private:
+  LocalAdvertising offline_;
 };
 
 }  // namespace platform

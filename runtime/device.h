@@ -11,6 +11,7 @@
 
 namespace rt {
 
+class Advertising;
 class Clip;
 class Stage;
 
@@ -84,6 +85,7 @@ class Device {
 
   virtual Audio& audio() = 0;
   virtual Analytics& analytics() = 0;
+  virtual Advertising& advertising() = 0;
 
   // Loads a module file that lies beside the program. Null if it cannot be loaded.
   virtual std::unique_ptr<Module> loadModule(const std::string& file) = 0;

@@ -2,15 +2,24 @@
 
 #include <iostream>
 
+#include "platform/ads/http_monitor.h"
 #include "platform/assets.h"
 #include "platform/modules.h"
 #include "platform/web_address.h"
+#include "settings.h"
 
 namespace platform {
 
 SdlDevice::SdlDevice(const rt::Art& art, const Window::Options& options)
     : window_(art, options),
       mixer_(soundsFolder(), [this](const std::string& message) { reportError(message); }) {}
+
+// With no address to probe, the linker leaves out libcurl and the launch is spared its libraries.
+rt::Advertising& SdlDevice::advertising() {
+  static std::conditional_t<settings::kProbeAddress.empty(), LocalAdvertising, ProbingAdvertising>
+      ads;
+  return ads;
+}
 
 std::unique_ptr<rt::Module> SdlDevice::loadModule(const std::string& file) {
   return openModule(programFolder() / file);

@@ -21,6 +21,7 @@ class SdlDevice : public rt::Device {
 
   rt::Audio& audio() override { return mixer_; }
   rt::Analytics& analytics() override { return analytics_; }
+  rt::Advertising& advertising() override;
   std::unique_ptr<rt::Module> loadModule(const std::string& file) override;
   void openAddress(const std::string& address) override;
   rt::Resolution screenResolution() const override { return window_.size(); }
