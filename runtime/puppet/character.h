@@ -28,6 +28,7 @@ struct Limb {
   Point from, pole;
   float length = 0, width = 0;
   float inset = 0;  // the sleeve ends this far short of the tip
+  float curve = 0;  // the least bend, as a share of its span
   int colour = 0;
   bool swivels = false;  // the tip lines up with the lower half
 };

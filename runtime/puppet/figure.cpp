@@ -5,6 +5,7 @@ namespace {
 
 constexpr Color kInk{0x4a / 255.f, 0x2b / 255.f, 0x27 / 255.f};
 constexpr float kOutline = 1.6f;
+constexpr float kRounding = 0.28f;  // of each half of a limb, cut off at the joint
 // The size of the drawings limb_disc and limb_bar.
 constexpr float kDrawnWidth = 12, kDrawnLength = 16;
 
@@ -49,19 +50,20 @@ void Figure::paintSlot(DrawList& list, const Brush& brush, const Part& part) con
 // of the root is a part of its own, behind the body, so that a shoulder runs into the trunk.
 void Figure::paintLimb(DrawList& list, const Brush& brush, const Part& part) const {
   const Limb& limb = who_.limbs[part.index];
-  const Skeleton::Chain& chain = skeleton_.chain(part.index);
-  const Point root = chain[0], middle = chain[1], end = chain[2];
+  const auto [root, middle, end] = skeleton_.chain(part.index);
   const Brush framed = brush.moved(skeleton_.bone(who_.bones[limb.tip].parent));
   const Brush ink = framed.tinted(kInk), cloth = framed.tinted(colours_[limb.colour]);
   const float outer = limb.width + 2 * kOutline;
   if (part.kind == Part::Kind::LimbRoot)
     return list.push_back({who_.disc, ink.moved(discAt(root, outer))});
 
+  const Point path[] = {root, middle + (root - middle) * kRounding,
+                        middle + (end - middle) * kRounding, end};
   const auto stroke = [&](const Brush& with, float width) {
-    list.push_back({who_.bar, with.moved(barBetween(root, middle, width))});
-    list.push_back({who_.disc, with.moved(discAt(middle, width))});
-    list.push_back({who_.bar, with.moved(barBetween(middle, end, width))});
-    list.push_back({who_.disc, with.moved(discAt(end, width))});
+    for (std::size_t i = 1; i < std::size(path); ++i) {
+      list.push_back({who_.bar, with.moved(barBetween(path[i - 1], path[i], width))});
+      list.push_back({who_.disc, with.moved(discAt(path[i], width))});
+    }
   };
   stroke(ink, outer);
   list.push_back({who_.disc, cloth.moved(discAt(root, limb.width))});

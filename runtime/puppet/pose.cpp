@@ -82,7 +82,11 @@ void Skeleton::reach(const Character& who, int index, const Pose& pose) {
       frame.invertible() ? frame.inverse() * (bones_[limb.root] * limb.from) : limb.from;
   const Point span = noLongerThan(joint.aim + joint.move - root, limb.length * kMostStretch);
   const float distance = std::max(lengthOf(span), 0.01f);
-  const float slack = std::sqrt(std::max(0.f, limb.length * limb.length - distance * distance)) / 2;
+  // Less than true bones would give, which kink sharply as soon as they are not at full stretch.
+  const float spare = std::max(0.f, 1 - distance / limb.length);
+  const float slack =
+      std::max(limb.curve * distance,
+               limb.length / 2 * std::min(std::sqrt(spare * (2 - spare)), 2.4f * spare));
   // A limb that points along its pole bends towards the viewer, so it shortens and never flips.
   const Point across = Point{span.y, -span.x} * (1 / distance);
   const float way = std::clamp(2 * (across.x * limb.pole.x + across.y * limb.pole.y), -1.f, 1.f);

@@ -71,8 +71,11 @@ class Role {
   int choice(int field, int time) const {
     return tracks_[field] ? int(tracks_[field]->keyAt(time).numbers[0]) : 0;
   }
+  // 0 on the first key, which holds from whenever the actor appears.
   int framesSinceKey(int field, int time) const {
-    return tracks_[field] ? std::max(0, time - tracks_[field]->keyAt(time).frame) : 0;
+    if (!tracks_[field]) return 0;
+    const Key& key = tracks_[field]->keyAt(time);
+    return &key == &tracks_[field]->keys.front() ? 0 : time - key.frame;
   }
 
  private:

@@ -96,6 +96,7 @@ void Rig::readLimb(const Node& definition, int index, rt::Character& who) {
                       .length = definition.need("length").number(),
                       .width = definition.need("width").number(),
                       .inset = numberOr(definition, "inset", 0),
+                      .curve = numberOr(definition, "curve", 0),
                       .colour = colour(definition.need("colour")),
                       .swivels = definition.find("swivels") != nullptr};
 }
