@@ -1,0 +1,103 @@
+// The real program, as it is installed.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "platform/assets.h"
+#include "runtime/archive.h"
+#include "tests/programs/desktop.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tests::Process;
+using tests::shellWord;
+
+// The machine may be very busy.
+bool eventually(auto condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
+struct Installed : testing::Test {
+  Installed() {
+    Process install("cmake --install " + shellWord(platform::programFolder()) + " --prefix " +
+                    shellWord(folder / "installed"));
+    EXPECT_EQ(install.finish().status, 0);
+    std::filesystem::rename(folder / "installed", folder / "moved");
+  }
+
+  std::string skollo(const std::string& flags = "") const {
+    return shellWord(folder / "moved/skollo") + " " + flags + " 2>&1";
+  }
+
+  // Whether the last fifth of a second that it has played has any sound in it.
+  bool sounds() const {
+    constexpr std::size_t kBytes = 44100 / 5 * 8;
+    const std::string mix = rt::readFile(folder / "mix.raw");
+    return mix.size() > kBytes && mix.find_first_not_of('\0', mix.size() - kBytes) != mix.npos;
+  }
+
+  tests::ScratchFolder folder;
+};
+
+TEST_F(Installed, SaysInOneLineWhyItCannotStart) {
+  const auto expectRefusal = [&](const std::string& flags, const char* reason) {
+    const auto [status, output] =
+        Process("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + skollo(flags)).finish();
+    EXPECT_EQ(status, 1) << flags;
+    EXPECT_THAT(output, testing::HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+  };
+  expectRefusal("--loud", "--loud");
+  expectRefusal("--size", "needs a value");
+  expectRefusal("--size 800x0", "a size like");
+  expectRefusal("", "no display");
+  std::filesystem::resize_file(folder / "moved/assets/art.pack", 1000);
+  expectRefusal("", "art.pack is damaged");
+  std::filesystem::remove_all(folder / "moved/assets");
+  expectRefusal("", "art.pack");
+}
+
+TEST_F(Installed, StartsOnARealClickAndFallsSilentWhileMinimised) {
+  const tests::Desktop desktop(800, 480);
+  const auto empty = desktop.picture();
+  Process game(desktop.environment() + "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
+               shellWord(folder / "mix.raw") + " " + skollo("--fullscreen"));
+  ASSERT_TRUE(eventually([&] { return tests::difference(empty, desktop.picture()) > 0.99; }));
+
+  // The preloader moves too, so the start has to stand out from its usual change between two looks.
+  std::vector<double> changes;
+  auto seen = desktop.picture();
+  const auto look = [&] {
+    const auto before = std::exchange(seen, desktop.picture());
+    changes.push_back(tests::difference(before, seen));
+    std::ranges::sort(changes);
+  };
+  ASSERT_TRUE(eventually([&] {
+    look();
+    desktop.xdotool("mousemove 400 296 click 1");
+    return sounds();
+  }));
+  EXPECT_TRUE(eventually([&] {
+    look();
+    return changes.back() > changes[changes.size() / 2] + 0.1;
+  }));
+
+  const std::string window = desktop.xdotool("getactivewindow");
+  desktop.xdotool("windowminimize " + window);
+  EXPECT_TRUE(eventually([&] { return !sounds(); }));
+  desktop.xdotool("windowactivate " + window);
+  EXPECT_TRUE(eventually([&] { return sounds(); }));
+  EXPECT_EQ(game.terminate().status, 0);
+}
+
+}  // namespace
