@@ -118,6 +118,12 @@ class Directions {
   rt::Scripts::Entry& entry_;
 };
 
+// The finish of a talk whose clip has more to show.
+inline constexpr auto hushAndPlayOn = [](auto& scene) {
+  stopSound(SOUND_TALK);
+  scene.self.play();
+};
+
 // `clip("name")` begins the directions for that class.
 template <class L>
 struct Director {

@@ -58,7 +58,8 @@ class Request {
   bool answerable() const { return when_ ? when_() : lifted_ ? bubble_->standsAt(id_) : asked(); }
 
   Bubble* bubble_;
-  std::string_view id_, press_, zone_;
+  std::string_view id_, press_;
+  std::string zone_;
   int takeFrame_ = 0, bringFrame_ = 0;
   rt::Clip *copy_ = nullptr, *home_ = nullptr, *lifted_ = nullptr;
   bool opensLevel_ = false;

@@ -12,7 +12,7 @@ void directFriendsCall(level1::Director clip) {
   clip("cdfr0000_539").endsAt(92, [](Scene& s) { s.level.tablepomli->gotoAndStop("phonetalk"); });
   clip("talkonphone_withbela_392")
       .plays(10, "talk")
-      .talks(3, 11, 30, level1::hushAndPlayOn)
+      .talks(3, 11, 30, hushAndPlayOn)
       .plays(42, "appear")
       .endsAt(42, [](Scene& s) {
         s.level.foodmom->gotoAndStop("comein");

@@ -26,12 +26,6 @@ inline void reveal(rt::Clip* thing, float alpha) {
   thing->alpha = alpha;
 }
 
-// The finish of a talk whose clip has more to show.
-inline void hushAndPlayOn(Scene& s) {
-  stopSound(SOUND_TALK);
-  s.self.play();
-}
-
 // Two cookies, on the sofa and again before she goes out.
 inline void directEating(Directions<Step1_Skollo> eating, Directions<Step1_Skollo>::Script finish) {
   eating.plays(17, "cookieeat")

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the files of level three's story share.
+
+#include "game/level/directions.h"
+#include "game/level3/step3.h"
+
+namespace game::level3 {
+
+using Scene = game::Scene<Step3_Skollo>;
+using Director = game::Director<Step3_Skollo>;
+
+void directBodies(Director clip);
+void directComingIn(Director clip);
+void directFireside(Director clip);
+void directCream(Director clip);
+void directNumberGame(Director clip);
+void directSnowmanGame(Director clip);
+void directSoup(Director clip);
+
+// Where the children's bubbles stand while they are on their mats.
+constexpr rt::Point kPomliMatBubble{408, 152}, kDidorMatBubble{300, 143}, kDoziMatBubble{199, 158};
+
+inline void sendAll(std::initializer_list<rt::Clip*> bodies, std::string_view label) {
+  for (rt::Clip* body : bodies) body->gotoAndStop(label);
+}
+
+// The finish of a clip that has nothing left to do but give way to the next pose.
+inline auto goOnTo(const char* label) {
+  return [label](Scene& s) { s.host.gotoAndStop(label); };
+}
+
+}  // namespace game::level3
