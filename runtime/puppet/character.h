@@ -29,6 +29,7 @@ struct Limb {
   float length = 0, width = 0;
   float inset = 0;  // the sleeve ends this far short of the tip
   float curve = 0;  // the least bend, as a share of its span
+  float forward = 0;  // how much of its spare length goes towards the viewer
   int colour = 0;
   bool swivels = false;  // the tip lines up with the lower half
 };

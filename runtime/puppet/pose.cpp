@@ -4,6 +4,7 @@ namespace rt {
 namespace {
 
 constexpr float kMostStretch = 2;
+constexpr float kPoleBehind = 0.3f;
 constexpr float kMostTrail = 3;  // points: any more and a bun would leave the head
 
 float lengthOf(Point p) { return std::hypot(p.x, p.y); }
@@ -12,6 +13,23 @@ Point originOf(const Matrix& m) { return {m.tx, m.ty}; }
 Point noLongerThan(Point p, float most) {
   const float length = lengthOf(p);
   return length > most ? p * (most / length) : p;
+}
+
+// How far the elbow or knee stands off the straight line. It is worked out in three dimensions: a hand
+// that is near its shoulder in the picture is in front of the chest, and its elbow hangs below.
+Point sag(const Limb& limb, Point span) {
+  const float flat = std::max(lengthOf(span), 0.01f);
+  const float depth = limb.forward * std::sqrt(std::max(0.f, limb.length * limb.length - flat * flat));
+  const float distance = std::hypot(flat, depth);
+  // Less than true bones would give, which kink sharply as soon as they are not at full stretch.
+  const float spare = std::max(0.f, 1 - distance / limb.length);
+  const float folded = limb.length / 2 * std::min(std::sqrt(spare * (2 - spare)), 2.4f * spare);
+
+  const float along = (span.x * limb.pole.x + span.y * limb.pole.y - depth * kPoleBehind) / (distance * distance);
+  const Point across = limb.pole - span * along;
+  // A limb that points along its pole straightens, and so never flips from one side to the other.
+  const float size = std::max(std::hypot(across.x, across.y, kPoleBehind + depth * along), 0.5f);
+  return across * (std::max(folded, limb.curve * flat) / size);
 }
 
 float frameOf(const Motion& motion, float clock) {
@@ -81,16 +99,7 @@ void Skeleton::reach(const Character& who, int index, const Pose& pose) {
   const Point root =
       frame.invertible() ? frame.inverse() * (bones_[limb.root] * limb.from) : limb.from;
   const Point span = noLongerThan(joint.aim + joint.move - root, limb.length * kMostStretch);
-  const float distance = std::max(lengthOf(span), 0.01f);
-  // Less than true bones would give, which kink sharply as soon as they are not at full stretch.
-  const float spare = std::max(0.f, 1 - distance / limb.length);
-  const float slack =
-      std::max(limb.curve * distance,
-               limb.length / 2 * std::min(std::sqrt(spare * (2 - spare)), 2.4f * spare));
-  // A limb that points along its pole bends towards the viewer, so it shortens and never flips.
-  const Point across = Point{span.y, -span.x} * (1 / distance);
-  const float way = std::clamp(2 * (across.x * limb.pole.x + across.y * limb.pole.y), -1.f, 1.f);
-  const Point middle = root + span * 0.5f + across * (slack * way * joint.bend);
+  const Point middle = root + span * 0.5f + sag(limb, span) * joint.bend;
   const Point end = root + span, lower = end - middle;
   chains_[index] = {root, middle, end - noLongerThan(lower, limb.inset)};
 

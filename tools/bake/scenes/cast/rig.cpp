@@ -97,7 +97,8 @@ void Rig::readLimb(const Node& definition, int index, rt::Character& who) {
                       .width = definition.need("width").number(),
                       .inset = numberOr(definition, "inset", 0),
                       .curve = numberOr(definition, "curve", 0),
-                      .colour = colour(definition.need("colour")),
+                      .forward = numberOr(definition, "forward", 0),
+ .colour = colour(definition.need("colour")),
                       .swivels = definition.find("swivels") != nullptr};
 }
 
