@@ -27,8 +27,8 @@ struct Limb {
   int tip = 0;   // the hand or foot. Its parent's coordinates are those that the limb is aimed in
   Point from, pole;
   float length = 0, width = 0;
-  float inset = 0;  // the sleeve ends this far short of the tip
-  float curve = 0;  // the least bend, as a share of its span
+  float inset = 0;    // the sleeve ends this far short of the tip
+  float curve = 0;    // the least bend, as a share of its span
   float forward = 0;  // how much of its spare length goes towards the viewer
   int colour = 0;
   bool swivels = false;  // the tip lines up with the lower half

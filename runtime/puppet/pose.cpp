@@ -15,17 +15,20 @@ Point noLongerThan(Point p, float most) {
   return length > most ? p * (most / length) : p;
 }
 
-// How far the elbow or knee stands off the straight line. It is worked out in three dimensions: a hand
-// that is near its shoulder in the picture is in front of the chest, and its elbow hangs below.
+// How far the elbow or knee stands off the straight line. It is worked out in three dimensions: a
+// hand that is near its shoulder in the picture is in front of the chest, and its elbow hangs
+// below.
 Point sag(const Limb& limb, Point span) {
   const float flat = std::max(lengthOf(span), 0.01f);
-  const float depth = limb.forward * std::sqrt(std::max(0.f, limb.length * limb.length - flat * flat));
+  const float depth =
+      limb.forward * std::sqrt(std::max(0.f, limb.length * limb.length - flat * flat));
   const float distance = std::hypot(flat, depth);
   // Less than true bones would give, which kink sharply as soon as they are not at full stretch.
   const float spare = std::max(0.f, 1 - distance / limb.length);
   const float folded = limb.length / 2 * std::min(std::sqrt(spare * (2 - spare)), 2.4f * spare);
 
-  const float along = (span.x * limb.pole.x + span.y * limb.pole.y - depth * kPoleBehind) / (distance * distance);
+  const float along =
+      (span.x * limb.pole.x + span.y * limb.pole.y - depth * kPoleBehind) / (distance * distance);
   const Point across = limb.pole - span * along;
   // A limb that points along its pole straightens, and so never flips from one side to the other.
   const float size = std::max(std::hypot(across.x, across.y, kPoleBehind + depth * along), 0.5f);

@@ -98,7 +98,7 @@ void Rig::readLimb(const Node& definition, int index, rt::Character& who) {
                       .inset = numberOr(definition, "inset", 0),
                       .curve = numberOr(definition, "curve", 0),
                       .forward = numberOr(definition, "forward", 0),
- .colour = colour(definition.need("colour")),
+                      .colour = colour(definition.need("colour")),
                       .swivels = definition.find("swivels") != nullptr};
 }
 
