@@ -38,6 +38,7 @@ class Scripts {
   // A class or a frame that the art lacks is reported at once.
   Entry& clip(std::string_view className);
 
+  bool has(const ClipClass& clipClass) const { return entries_.contains(&clipClass); }
   std::shared_ptr<Clip> instantiate(const ClipClass& clipClass) const;
   // Runs the scripts of the frame on which the clip stands.
   void run(Clip& clip);

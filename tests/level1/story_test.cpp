@@ -1,0 +1,165 @@
+#include "game/level1/step1.h"
+#include "tests/support/level_test.h"
+
+namespace {
+
+using game::Skollo;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Level1Story = play::LevelTest<game::Step1_Skollo, 1>;
+
+TEST(Level1, PlaysToItsEndInEveryOrderOfTheCraftThings) {
+  const std::set<std::string> kOrders = {"h_paperbunch", "h_scissorstand", "h_pencilstand", "h_glue"};
+  const auto orderOf = [&](std::uint32_t seed) {
+    play::Player player(seed);
+    player.startLevel(1);
+    play::Guide guide(player);
+    std::vector<std::string> order;
+    guide.beforeDrop = [&](const play::Step& step) {
+      if (kOrders.contains(step.request)) order.push_back(step.request);
+    };
+    guide.playUntil("h_skybluepaper");
+    return order;
+  };
+
+  std::set<std::vector<std::string>> played;
+  for (std::uint32_t seed = 1; played.size() < 24 && seed < 400; ++seed) {
+    if (!played.insert(orderOf(seed)).second) continue;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    play::Player player(seed);
+    player.startLevel(1);
+    play::Guide guide(player);
+    play::Fingers fingers(player, guide);
+    guide.playToEnd();
+
+    ASSERT_THAT(fingers.complaints, IsEmpty());
+    const int bonus = player.level()->levelTime * 10;
+    EXPECT_EQ(player.get("scoreBox").textField("levelScore")->text(), "4700");
+    EXPECT_EQ(player.get("scoreBox").textField("bonusScore")->text(), std::to_string(bonus));
+    player.tap("btnNext");
+    EXPECT_EQ(player.screen(), "Tutorial_Skollo");
+    EXPECT_EQ(Skollo::currentLevel, 2);
+    EXPECT_EQ(Skollo::totalScore1, 4700 + bonus);
+    ASSERT_THAT(player.errors(), IsEmpty());
+  }
+  EXPECT_EQ(played.size(), 24u);
+}
+
+TEST_F(Level1Story, BeginsWithThePhoneOnTheFifthFrame) {
+  player.heard();
+  player.tick(4);
+  EXPECT_THAT(player.heard(), IsEmpty());
+  player.tick();
+  EXPECT_THAT(player.heard(), ElementsAre("RingSound"));
+  EXPECT_EQ(player.waitUntil([&] { return level().hint.asks("h_firstphone"); }), 2);
+
+  guide.act();
+  guide.act();
+  EXPECT_EQ(level().gameScore, 100);
+  EXPECT_EQ(bar(), 7);
+  EXPECT_FALSE(Skollo::babyHappy);
+  // One tick has passed since the drop; the bubble opens on the fifth and is ready two later.
+  EXPECT_EQ(player.waitUntil([&] { return level().hint.asks("h_crib"); }), 6);
+}
+
+TEST_F(Level1Story, BubbleFollowsTheSpeaker) {
+  const struct {
+    const char* request;
+    rt::Point at;
+    bool mirrored;
+  } kPlaces[] = {
+      {"h_crib", {250, 190}, false},   {"h_table", {500, 150}, false},
+      {"h_mom", {353, 135}, false},    {"h_barkdog", {375, 225}, true},
+      {"h_rpen", {375, 225}, true},    {"h_mobile", {615, 150}, false},
+      {"h_mom1", {565, 150}, true},    {"h_pomli1", {375, 230}, true},
+      {"h_cookie", {390, 145}, false}, {"h_craft1", {257.85f, 102.6f}, false},
+      {"h_mobile1", {285, 130}, false}, {"h_cookie1", {655, 140}, false},
+  };
+  for (const auto& [request, at, mirrored] : kPlaces) {
+    guide.playUntil(request);
+    player.tick(40);  // the dog barks on meanwhile
+    EXPECT_EQ(level().hint->position(), at) << request;
+    EXPECT_EQ(level().hint->scaleX < 0, mirrored) << request;
+  }
+}
+
+TEST_F(Level1Story, LoopsRunTheirPasses) {
+  guide.playUntil("h_mom");
+  guide.act();
+  guide.act();
+  player.waitUntil([&] { return level().tablepomli->isAt("doglaugh"); });
+  // It is left on the tick that shows the last of its 44 frames.
+  EXPECT_EQ(player.waitUntil([&] { return level().tablepomli->isAt("lookdog"); }), 43);
+
+  guide.playUntil("h_barkdog");
+  player.heard();
+  player.tick(3 * 16);
+  EXPECT_THAT(player.heard(), Contains("DogBark").Times(3));
+
+  guide.playUntil("h_skybluepaper");
+  player.waitUntil([&] { return level().dog1->isAt("jump"); });
+  player.waitUntil([&] { return level().dog1->isAt("normal"); });
+  EXPECT_EQ(player.waitUntil([&] { return level().dog1->isAt("jump"); }), 200);
+}
+
+TEST_F(Level1Story, NoLoopOutlastsItsCause) {
+  guide.beforeTake = [&](const play::Step& step) {
+    const std::string request = step.request;
+    for (const auto& channel : player.device.channels) {
+      const bool ringing = request == "h_firstphone" || request == "h_mobile";
+      if (!channel->loops || channel->assetClass == "IngameSound1") continue;
+      EXPECT_TRUE(ringing && channel->assetClass == "RingSound")
+          << channel->assetClass << " at " << request;
+    }
+  };
+  guide.playToEnd();
+}
+
+TEST_F(Level1Story, WhatIsGoneCannotBePickedAgain) {
+  const struct {
+    const char *request, *gone;
+  } kGone[] = {{"h_crib", "mobile"},      {"h_skybluepaper", "paperbunch"},
+               {"h_blackpen", "skybluepaper"}, {"h_glue1", "darkbluepaper"},
+               {"h_craft1", "picture1"},  {"h_cap", "sweater"}};
+  for (const auto& [request, gone] : kGone) {
+    guide.playUntil(request);
+    player.tap(player.get(gone).stageMatrix() * rt::Point{});
+    EXPECT_EQ(level().dragObject, nullptr) << gone;
+  }
+}
+
+TEST_F(Level1Story, TheDrawerHandsOutEachThingOnce) {
+  guide.playUntil("h_drawer");
+  guide.act();
+  guide.playUntil("h_drawer");
+  guide.act();
+  int pressable = 0;
+  for (const char* item : {"drawer.indrglue", "drawer.indrscissorstand"}) try {
+      player.spotOn(player.get(item));
+      ++pressable;
+    } catch (const std::runtime_error&) {
+    }
+  EXPECT_EQ(pressable, 1);
+}
+
+TEST_F(Level1Story, CreamComesBackToTheHandAndIsRubbedOff) {
+  guide.playUntil("h_cream");
+  const int score = level().gameScore;
+  guide.act();
+  guide.act();
+  EXPECT_EQ(level().dragObject, nullptr);
+  player.tap("sweater");
+  EXPECT_EQ(level().dragObject, nullptr) << "nothing is picked while a dab goes on";
+  EXPECT_EQ(player.waitUntil([&] { return level().dragObject == level().Dcream; }), 26);
+
+  guide.playUntil("h_move");
+  EXPECT_EQ(level().gameScore, score + 400);
+  for (int moves = 0; moves < 50; ++moves) player.stage.pointer().move(kNowhere);
+  EXPECT_TRUE(level().ohint.asks("h_move"));
+  guide.playUntil("h_sweater");
+  EXPECT_EQ(level().gameScore, score + 400);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "tests/support/fingers.h"
+
+namespace play {
+namespace {
+
+constexpr rt::Rect kAboveWrists{0, 0, 800, 456}, kBanner{240, 0, 320, 50};
+constexpr rt::Rect kBubbleBody{-46, -37, 92, 74};
+
+bool inside(const rt::Rect& inner, const rt::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
+std::vector<rt::Rect> openBubbles(const game::Level& level) {
+  std::vector<rt::Rect> bodies;
+  for (auto& child : level.children())
+    if (child->name.ends_with("hint") && child->visible &&
+        static_cast<const rt::Clip&>(*child).isAt("end"))
+      bodies.push_back(child->stageMatrix() * kBubbleBody);
+  return bodies;
+}
+
+void findFingertips(const rt::Clip& clip, std::vector<rt::Point>& tips) {
+  if (clip.clipClass().name == "guideHand") tips.push_back(clip.stageMatrix() * rt::Point{});
+  for (auto& child : clip.children())
+    if (auto* inner = dynamic_cast<const rt::Clip*>(child.get())) findFingertips(*inner, tips);
+}
+
+}  // namespace
+
+bool answersOverSquare(Player& player, const rt::Clip& clip, float size,
+                       const std::vector<rt::Rect>& covered) {
+  constexpr int kSamples = 6;
+  constexpr float kSlide = 2;
+  const auto answers = [&](const rt::Rect& square) {
+    if (!inside(square, kAboveWrists) || square.overlaps(kBanner)) return false;
+    if (std::ranges::any_of(covered, [&](auto& r) { return r.overlaps(square); })) return false;
+    for (int i = 0; i < kSamples * kSamples; ++i) {
+      const float step = (size - 1) / (kSamples - 1);
+      const rt::Point at{square.x + 0.5f + i % kSamples * step,
+                         square.y + 0.5f + i / kSamples * step};
+      if (player.stage.pointer().targetAt(at) != &clip) return false;
+    }
+    return true;
+  };
+
+  const rt::Rect area = clip.bounds().intersection(kAboveWrists);
+  if (answers({area.centre().x - size / 2, area.centre().y - size / 2, size, size})) return true;
+  for (float y = area.y; y + size <= area.bottom() + 0.01f; y += kSlide)
+    for (float x = area.x; x + size <= area.right() + 0.01f; x += kSlide)
+      if (answers({x, y, size, size})) return true;
+  return false;
+}
+
+Fingers::Fingers(Player& player, Guide& guide) : player_(player) {
+  guide.beforeTake = [this](const Step& step) { checkTake(step); };
+  guide.beforeDrop = [this](const Step& step) { checkDrop(step); };
+}
+
+void Fingers::checkTake(const Step& step) {
+  const game::Level& level = *player_.level();
+  const rt::Clip& target = *level.child(step.take);
+  const auto bubbles = openBubbles(level);
+  for (const rt::Rect& bubble : bubbles)
+    if (!inside(bubble, rt::Stage::kGameArea)) complain(step, "a bubble leaves the stage");
+  if (step.rub) return;
+
+  if (!answersOverSquare(player_, target, kThingSize))
+    complain(step, std::string(step.take) + " has no clear square to press");
+  else if (!answersOverSquare(player_, target, kThingSize, bubbles))
+    complain(step, std::string(step.take) + " lies under a bubble");
+  checkGuideHand(step, target);
+}
+
+void Fingers::checkDrop(const Step& step) {
+  const game::Level& level = *player_.level();
+  const rt::Clip& zone = *level.child(step.drop);
+  // Then a tap anywhere on the zone makes the two overlap.
+  if (!level.dragObject->hitTestPoint(player_.stage.pointer().position()))
+    complain(step, std::string(step.copy) + " is not under the finger");
+  const rt::Rect reach = zone.bounds().intersection(kAboveWrists), copy = level.dragObject->bounds();
+  if (reach.empty() || reach.w + copy.w < kThingSize || reach.h + copy.h < kThingSize)
+    complain(step, std::string(step.drop) + " is too small to drop on");
+  checkGuideHand(step, zone);
+}
+
+void Fingers::checkGuideHand(const Step& step, const rt::Clip& target) {
+  const rt::Clip& hand = *player_.level()->hand;
+  if (hand.currentFrame() == 1) return;
+  std::vector<rt::Point> tips;
+  findFingertips(hand, tips);
+  const std::string frame = "hand frame " + std::to_string(hand.currentFrame());
+  if (std::ranges::none_of(tips, [&](rt::Point tip) { return target.hitTestPoint(tip); }))
+    complain(step, frame + " does not point at " + target.name);
+  for (const rt::Point tip : tips) {
+    const rt::DisplayObject* pressed = player_.stage.pointer().targetAt(tip);
+    if (!player_.level()->dragObject && target.hitTestPoint(tip) && pressed != &target)
+      complain(step, "a tap on the tip of " + frame + " misses " + target.name);
+  }
+}
+
+void Fingers::complain(const Step& step, const std::string& what) {
+  complaints.insert(step.request + (": " + what));
+}
+
+}  // namespace play
