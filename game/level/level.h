@@ -125,6 +125,7 @@ class Level : public Step_Skollo {
   void showScore();
   void gameOver(int i);
 
+  rt::Hit hitContent(rt::Point point) override;
   void clickActivity(std::string_view pressed);
   void attachDragObject();
   void meet(const Request& request);

@@ -19,6 +19,12 @@ void run(const Request::Action& action) {
 
 }  // namespace
 
+// A drop may fall on bare scenery, so a press that nothing else takes is the level's own.
+rt::Hit Level::hitContent(rt::Point point) {
+  const rt::Hit hit = Clip::hitContent(point);
+  return hit.target || !rt::Stage::kGameArea.contains(point) ? hit : rt::Hit{rt::Hit::Taken, this};
+}
+
 void Level::onDown(rt::Event& event) {
   str = event.targetName();
   if (str == "btnNext" && levelUp->isAt("end")) {

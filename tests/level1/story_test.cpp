@@ -11,7 +11,8 @@ using testing::IsEmpty;
 using Level1Story = play::LevelTest<game::Step1_Skollo, 1>;
 
 TEST(Level1, PlaysToItsEndInEveryOrderOfTheCraftThings) {
-  const std::set<std::string> kOrders = {"h_paperbunch", "h_scissorstand", "h_pencilstand", "h_glue"};
+  const std::set<std::string> kOrders = {"h_paperbunch", "h_scissorstand", "h_pencilstand",
+                                         "h_glue"};
   const auto orderOf = [&](std::uint32_t seed) {
     play::Player player(seed);
     player.startLevel(1);
@@ -70,11 +71,11 @@ TEST_F(Level1Story, BubbleFollowsTheSpeaker) {
     rt::Point at;
     bool mirrored;
   } kPlaces[] = {
-      {"h_crib", {250, 190}, false},   {"h_table", {500, 150}, false},
-      {"h_mom", {353, 135}, false},    {"h_barkdog", {375, 225}, true},
-      {"h_rpen", {375, 225}, true},    {"h_mobile", {615, 150}, false},
-      {"h_mom1", {565, 150}, true},    {"h_pomli1", {375, 230}, true},
-      {"h_cookie", {390, 145}, false}, {"h_craft1", {257.85f, 102.6f}, false},
+      {"h_crib", {250, 190}, false},    {"h_table", {500, 150}, false},
+      {"h_mom", {353, 135}, false},     {"h_barkdog", {375, 225}, true},
+      {"h_rpen", {375, 225}, true},     {"h_mobile", {615, 150}, false},
+      {"h_mom1", {565, 150}, true},     {"h_pomli1", {375, 230}, true},
+      {"h_cookie", {390, 145}, false},  {"h_craft1", {257.85f, 102.6f}, false},
       {"h_mobile1", {285, 130}, false}, {"h_cookie1", {655, 140}, false},
   };
   for (const auto& [request, at, mirrored] : kPlaces) {
@@ -120,9 +121,9 @@ TEST_F(Level1Story, NoLoopOutlastsItsCause) {
 TEST_F(Level1Story, WhatIsGoneCannotBePickedAgain) {
   const struct {
     const char *request, *gone;
-  } kGone[] = {{"h_crib", "mobile"},      {"h_skybluepaper", "paperbunch"},
+  } kGone[] = {{"h_crib", "mobile"},           {"h_skybluepaper", "paperbunch"},
                {"h_blackpen", "skybluepaper"}, {"h_glue1", "darkbluepaper"},
-               {"h_craft1", "picture1"},  {"h_cap", "sweater"}};
+               {"h_craft1", "picture1"},       {"h_cap", "sweater"}};
   for (const auto& [request, gone] : kGone) {
     guide.playUntil(request);
     player.tap(player.get(gone).stageMatrix() * rt::Point{});

@@ -78,7 +78,8 @@ void Fingers::checkDrop(const Step& step) {
   // Then a tap anywhere on the zone makes the two overlap.
   if (!level.dragObject->hitTestPoint(player_.stage.pointer().position()))
     complain(step, std::string(step.copy) + " is not under the finger");
-  const rt::Rect reach = zone.bounds().intersection(kAboveWrists), copy = level.dragObject->bounds();
+  const rt::Rect reach = zone.bounds().intersection(kAboveWrists),
+                 copy = level.dragObject->bounds();
   if (reach.empty() || reach.w + copy.w < kThingSize || reach.h + copy.h < kThingSize)
     complain(step, std::string(step.drop) + " is too small to drop on");
   checkGuideHand(step, zone);

@@ -1,4 +1,5 @@
-// storyboard: plays a level by taps, and saves a picture of every request and a strip of every action.
+// storyboard: plays a level by taps, and saves a picture of every request and a strip of every
+// action.
 
 #include <iostream>
 #include <map>
@@ -53,7 +54,8 @@ class Storyboard {
   void savePages() {
     for (std::size_t first = 0; first < pictured_.size(); first += 6) {
       const auto begin = pictured_.begin() + first;
-      const std::vector<Shot> page(begin, begin + std::min<std::size_t>(6, pictured_.size() - first));
+      const std::vector<Shot> page(begin,
+                                   begin + std::min<std::size_t>(6, pictured_.size() - first));
       camera_.save(folder_ / ("page-" + std::to_string(first / 6 + 1) + ".png"), page, 800, 480, 2);
     }
   }
@@ -94,7 +96,8 @@ class Storyboard {
                         std::clamp(area.centre().y - h / 2, 0.f, stage.h - h), w, h};
     std::vector<Shot> strip;
     const int last = action.shots.size() - 1, count = std::min(kStripLength, last + 1);
-    for (int i = 0; i < count; ++i) strip.push_back({action.shots[i * last / (count - 1)].list, view});
+    for (int i = 0; i < count; ++i)
+      strip.push_back({action.shots[i * last / (count - 1)].list, view});
     const int width = kPageWidth / kStripColumns;
     camera_.save(file(name), strip, width, width * h / w, kStripColumns);
     filmed_.insert(name);
