@@ -87,9 +87,10 @@ struct Channel {
 struct Motion {
   int frames = 1;
   bool once = false;
+  bool ambient = false;  // goes by the puppet's life, so that no two are in step
   std::vector<Channel> channels;
 
-  void fields(auto& archive) { archive(frames, once, channels); }
+  void fields(auto& archive) { archive(frames, once, ambient, channels); }
 };
 
 // Motions that play together, lowest first.

@@ -42,10 +42,10 @@ float frameOf(const Motion& motion, float clock) {
 
 }  // namespace
 
-void Pose::play(const Character& who, const Act& act, float clock) {
+void Pose::play(const Character& who, const Act& act, float clock, int life) {
   for (const int index : act.motions) {
     const Motion& motion = who.motions[index];
-    const float frame = frameOf(motion, clock);
+    const float frame = frameOf(motion, motion.ambient ? life : clock);
     for (const auto& [aspect, bone, track] : motion.channels) {
       using enum Channel::Aspect;
       const Numbers v = aspect < Shape ? track.sample(frame) : track.keyAt(frame).numbers;

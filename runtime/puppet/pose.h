@@ -20,7 +20,7 @@ struct Pose {
   int face = 0, wear = 0;
 
   // Lays an act over this pose, `clock` frames after its start.
-  void play(const Character& who, const Act& act, float clock);
+  void play(const Character& who, const Act& act, float clock, int life);
   // Goes that share of the way to the other pose, but keeps its own face and hands.
   void approach(const Pose& other, float share);
 };

@@ -79,31 +79,31 @@ void Puppet::followKeys(int time, bool all) {
 }
 
 Pose Puppet::pose(int framesAgo) const {
-  const int now = age() - framesAgo;
+  const int now = age() - framesAgo, lived = life() - framesAgo;
+  const float clock = (now - actStart_) * (1 + role_.amount(Role::Tempo, time_)[0]);
   const Act& act = who_.acts[act_];
   Pose pose;
-  pose.play(who_, who_.acts[who_.stance], 0);
-  if (act.breathes) pose.play(who_, who_.acts[who_.alive], life() - framesAgo);
-  // Idling goes by the puppet's life, so that those who stand together do not sway together.
-  const int clock = act_ == 0 ? life() - framesAgo : now - actStart_;
-  pose.play(who_, act, clock * (1 + role_.amount(Role::Tempo, time_)[0]));
-  direct(pose, time_);
+  pose.play(who_, who_.acts[who_.stance], clock, lived);
+  if (act.breathes) pose.play(who_, who_.acts[who_.alive], clock, lived);
+  pose.play(who_, act, clock, lived);
+  direct(pose);
 
   if (const int eased = now - easeStart_ + 1; easingFrom_ && eased < kEaseFrames)
     pose.approach(*easingFrom_, 1 - ease(Ease::Smooth, std::max(eased, 0) / float(kEaseFrames)));
   return pose;
 }
 
-void Puppet::direct(Pose& pose, int time) const {
+// Lays what the scene asks for over what the motions do.
+void Puppet::direct(Pose& pose) const {
   Pose::Joint& body = pose.joints[who_.body];
-  body.move = body.move + pointOf(role_.amount(Role::Bob, time));
-  body.rot += role_.amount(Role::Lean, time)[0];
-  pose.joints[who_.head].rot += role_.amount(Role::Tilt, time)[0];
-  pose.look = pose.look + pointOf(role_.amount(Role::Look, time));
+  body.move = body.move + pointOf(role_.amount(Role::Bob, time_));
+  body.rot += role_.amount(Role::Lean, time_)[0];
+  pose.joints[who_.head].rot += role_.amount(Role::Tilt, time_)[0];
+  pose.look = pose.look + pointOf(role_.amount(Role::Look, time_));
 
   std::optional<Skeleton> skeleton;
   for (int limb = 0; limb < kLimbCount; ++limb) {
-    const Numbers target = role_.amount(Role::HandL + limb, time);
+    const Numbers target = role_.amount(Role::HandL + limb, time_);
     const float weight = target[2];
     if (weight < 0.001f) continue;
     if (!skeleton) skeleton.emplace(who_, pose);

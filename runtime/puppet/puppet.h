@@ -33,7 +33,7 @@ class Puppet : public DisplayObject {
 
   void easeFrom(const Pose& pose, Point onStage);
   Pose pose(int framesAgo = 0) const;
-  void direct(Pose& pose, int time) const;
+  void direct(Pose& pose) const;
   void dress(Figure& figure, const Pose& pose) const;
   int life() const { return age() + lifeAtBirth_; }
 

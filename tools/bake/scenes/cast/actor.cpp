@@ -213,6 +213,8 @@ void Actor::addMotion(rt::Act& act, const Node& name, bool mirrored, int depth) 
     learnt_[key] = character().motions.size();
     character().motions.push_back(std::move(motion));
   }
+  // Two motions may take in the same one, which must not count double.
+  std::erase(act.motions, learnt_[key]);
   act.motions.push_back(learnt_[key]);
 }
 

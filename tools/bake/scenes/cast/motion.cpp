@@ -20,9 +20,10 @@ class MotionReader {
     if (const Node* frames = definition.find("frames"))
       motion_.frames = std::max(frames->integer(), 1);
     if (const Node* once = definition.find("once")) motion_.once = once->flag();
+    if (const Node* ambient = definition.find("ambient")) motion_.ambient = ambient->flag();
     const Moment first = easedBy(definition, {{1, 1}, rt::Ease::Smooth});
 
-    constexpr std::string_view kMakeUp[] = {"frames", "once", "still", "with", "keys"};
+    constexpr std::string_view kMakeUp[] = {"frames", "once", "ambient", "still", "with", "keys"};
     for (const Node& field : definition.fields())
       if (!std::ranges::count(kMakeUp, field.key)) readField(field, first);
     if (const Node* keys = definition.find("keys")) {
