@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include "runtime/archive.h"
+
 namespace bake {
 namespace {
 
@@ -30,12 +32,16 @@ Node convert(const YAML::Node& yaml, const std::string& file, const std::string&
 
 }  // namespace
 
-Node Node::load(const std::filesystem::path& file, const std::string& folder) {
+Node Node::parse(const std::string& yaml, const std::string& folder, const std::string& file) {
   try {
-    return convert(YAML::LoadFile(file), folder + "/" + file.filename().string(), folder);
+    return convert(YAML::Load(yaml), folder + "/" + file, folder);
   } catch (const YAML::Exception& error) {
-    throw std::runtime_error(file.string() + ": " + error.what());
+    throw std::runtime_error(folder + "/" + file + ": " + error.what());
   }
+}
+
+Node Node::load(const std::filesystem::path& file, const std::string& folder) {
+  return parse(rt::readFile(file), folder, file.filename());
 }
 
 const Node* Node::find(std::string_view childKey) const {

@@ -18,6 +18,7 @@ struct Node {
   std::string where;           // file and line
   std::string folder;
 
+  static Node parse(const std::string& yaml, const std::string& folder, const std::string& file);
   static Node load(const std::filesystem::path& file, const std::string& folder);
 
   const Node* find(std::string_view childKey) const;
