@@ -35,12 +35,13 @@ class WindowlessDevice : public rt::Device, public rt::Audio, public rt::Analyti
   std::string architecture = "x86";
   rt::Cursor cursor = rt::Cursor::Arrow;
   bool awake = false;
+  rt::Audio* sound = this;
   rt::Advertising* ads = &offline_;
 
   // The subjects of the log's entries of one kind.
   std::vector<std::string> logged(Entry::Kind kind) const;
 
-  rt::Audio& audio() override { return *this; }
+  rt::Audio& audio() override { return *sound; }
   std::unique_ptr<rt::Sound> createSound(std::string_view assetClass) override;
   void stopAll() override;
   void stop(Channel& channel);

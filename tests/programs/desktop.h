@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/programs/process.h"
+#include "tests/support/process.h"
 
 namespace tests {
 

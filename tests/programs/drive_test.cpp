@@ -4,7 +4,7 @@
 
 #include "platform/assets.h"
 #include "runtime/archive.h"
-#include "tests/programs/process.h"
+#include "tests/support/process.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

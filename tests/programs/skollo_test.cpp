@@ -6,7 +6,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/assets.h"
 #include "runtime/archive.h"
 #include "tests/programs/desktop.h"
 #include "tests/support/scratch_folder.h"
@@ -29,9 +28,7 @@ bool eventually(auto condition) {
 
 struct Installed : testing::Test {
   Installed() {
-    Process install("cmake --install " + shellWord(platform::programFolder()) + " --prefix " +
-                    shellWord(folder / "installed"));
-    EXPECT_EQ(install.finish().status, 0);
+    EXPECT_TRUE(tests::install(folder / "installed"));
     std::filesystem::rename(folder / "installed", folder / "moved");
   }
 

@@ -26,6 +26,12 @@ rt::Clip* search(const rt::Clip& within, std::string_view path) {
   return nullptr;
 }
 
+std::chrono::nanoseconds timeOf(auto&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::steady_clock::now() - start;
+}
+
 }  // namespace
 
 const rt::Art& art() {
@@ -48,7 +54,7 @@ void Player::startLevel(int number) {
 
 void Player::tick(int count) {
   while (count-- > 0) {
-    stage.tick();
+    busy += timeOf([&] { stage.tick(); });
     if (onTick) onTick();
   }
 }
@@ -95,8 +101,11 @@ rt::Point Player::spotOn(const rt::Clip& clip) {
 }
 
 std::string Player::tap(rt::Point at) {
-  const auto pressed = stage.pointer().press(at);
-  stage.pointer().release();
+  std::optional<std::string> pressed;
+  busy += timeOf([&] {
+    pressed = stage.pointer().press(at);
+    stage.pointer().release();
+  });
   return pressed.value_or("");
 }
 

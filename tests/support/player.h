@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "game/level/level.h"
 #include "platform/windowless_device.h"
 #include "runtime/stage.h"
@@ -16,6 +18,8 @@ class Player {
   platform::WindowlessDevice device;
   rt::Stage stage;
   std::function<void()> onTick;
+  // The time spent inside the stage, on ticks and taps.
+  std::chrono::nanoseconds busy{};
 
   // Waits for the start button and taps it.
   void startGame();

@@ -39,4 +39,7 @@ class Process {
   std::FILE* output_;
 };
 
+// Installs this build there. Returns whether that worked.
+bool install(const std::filesystem::path& folder);
+
 }  // namespace tests

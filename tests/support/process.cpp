@@ -1,4 +1,4 @@
-#include "tests/programs/process.h"
+#include "tests/support/process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -8,6 +8,8 @@
 #include <csignal>
 #include <stdexcept>
 #include <utility>
+
+#include "platform/assets.h"
 
 namespace tests {
 
@@ -58,6 +60,12 @@ Process::Ending Process::finish() {
 Process::Ending Process::terminate() {
   kill(id_, SIGTERM);
   return finish();
+}
+
+bool install(const std::filesystem::path& folder) {
+  const std::string build = shellWord(platform::programFolder());
+  return Process("cmake --install " + build + " --prefix " + shellWord(folder)).finish().status ==
+         0;
 }
 
 }  // namespace tests

@@ -1,0 +1,95 @@
+#include "tools/bench/games.h"
+
+#include <thread>
+#include <utility>
+
+#include "host/main_class.h"
+#include "platform/sdl/main_loop.h"
+#include "tests/support/walkthrough.h"
+
+namespace bench {
+namespace {
+
+// Draws each frame that a player ticks, and writes down what it took.
+class Timekeeper {
+ public:
+  Timekeeper(play::Player& player, platform::Window& window, Games& games)
+      : player_(player), window_(window), games_(games) {}
+
+  void operator()() {
+    SDL_PumpEvents();
+    const double tick =
+        std::chrono::duration<double, std::milli>(std::exchange(player_.busy, {})).count();
+    const Cost drawing = Cost::of([&] { window_.show(player_.stage); });
+    const Cost frame{tick + drawing.clock, tick + drawing.cpu};
+
+    const bool changed = std::exchange(shown_, player_.screen()) != player_.screen();
+    ScreenFigures& figures = games_.screens[shown_];
+    figures.mebibytes = std::max(figures.mebibytes, residentMebibytes());
+    if (changed) {
+      figures.entry = std::max(figures.entry, frame.clock);
+    } else {
+      figures.frames.push_back(frame);
+      figures.ticks.push_back(tick);
+    }
+  }
+
+ private:
+  play::Player& player_;
+  platform::Window& window_;
+  Games& games_;
+  std::string shown_;
+};
+
+void pushEvent(SDL_Event event) { SDL_PushEvent(&event); }
+
+}  // namespace
+
+Games playGames(const platform::Window::Options& options, int count) {
+  platform::SdlDevice real(play::art(), options);
+  real.window().show(rt::Stage(play::art(), real, 0));
+  real.openSpeaker();
+  play::Player player;
+  player.device.sound = &real.audio();
+
+  Games games;
+  player.onTick = Timekeeper(player, real.window(), games);
+  player.startGame();
+  for (int game = 0; game < count; ++game) {
+    player.tick(60);
+    play::playWholeGame(player);
+    player.tick(90);
+    player.back();
+    if (!player.errors().empty()) throw std::runtime_error(player.errors().front());
+    games.mebibytesAfter.push_back(residentMebibytes());
+
+    // The later games are there for the memory, and a picture a second brings in all their sheets.
+    player.onTick = [&] {
+      if (player.stage.ticks() % rt::Stage::kFrameRate == 0) real.window().show(player.stage);
+    };
+  }
+  return games;
+}
+
+double minimisedLoad(const platform::Window::Options& options) {
+  platform::SdlDevice device(play::art(), options);
+  rt::Stage stage(play::art(), device, 1);
+  host::MainClass::launch(stage).loadModule();
+
+  Cost start, end;
+  std::jthread user([&] {
+    using namespace std::chrono_literals;
+    std::this_thread::sleep_for(1s);
+    pushEvent({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    std::this_thread::sleep_for(500ms);
+    start = Cost::now();
+    std::this_thread::sleep_for(3s);
+    end = Cost::now();
+    pushEvent({.type = SDL_QUIT});
+  });
+  platform::runMainLoop(stage, device);
+  user.join();
+  return (end.cpu - start.cpu) / (end.clock - start.clock);
+}
+
+}  // namespace bench
