@@ -39,7 +39,10 @@ const rt::Art& art() {
   return loaded;
 }
 
-Player::Player(std::uint32_t seed) : stage(art(), device, seed) { host::MainClass::launch(stage); }
+Player::Player(std::uint32_t seed, rt::Advertising* ads) : stage(art(), device, seed) {
+  if (ads) device.ads = ads;
+  host::MainClass::launch(stage);
+}
 
 void Player::startGame() {
   waitUntil([&] { return find("bar.bar") && get("bar.bar").currentFrame() == 126; });

@@ -12,8 +12,8 @@ namespace play {
 // Whatever it cannot do, it throws.
 class Player {
  public:
-  // Starts at the preloader.
-  explicit Player(std::uint32_t seed = 1);
+  // Starts at the preloader; offline, unless it is given other advertising.
+  explicit Player(std::uint32_t seed = 1, rt::Advertising* ads = nullptr);
 
   platform::WindowlessDevice device;
   rt::Stage stage;
