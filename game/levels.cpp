@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/level1/step1.h"
+#include "game/level2/step2.h"
 #include "game/level3/step3.h"
 
 namespace game {
@@ -21,6 +22,7 @@ std::shared_ptr<Step_Skollo> make(rt::Stage& stage) {
 
 const std::vector<LevelEntry> kLevels = {
     {1, make<Step1_Skollo>, Step1_Skollo::addScripts},
+    {2, make<Step2_Skollo>, Step2_Skollo::addScripts},
     {3, make<Step3_Skollo>, Step3_Skollo::addScripts},
 };
 

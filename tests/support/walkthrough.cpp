@@ -2,10 +2,10 @@
 
 namespace play {
 
-extern const Walkthrough kLevel1;
+extern const Walkthrough kLevel1, kLevel2;
 
 const Walkthrough& walkthrough(int level) {
-  const std::vector<const Walkthrough*> all = {&kLevel1};
+  const std::vector<const Walkthrough*> all = {&kLevel1, &kLevel2};
   return *all.at(level - 1);
 }
 

@@ -1,0 +1,121 @@
+#include "game/level2/story.h"
+
+namespace game {
+namespace {
+
+const LevelRules kRules{
+    .time = 360,
+    .barStep = 7,
+    .bonus = 8,
+    .endDelay = 40,
+    .moodPeriod = 130,
+    .totalScore = &Skollo::totalScore2,
+    .winner = "photopomli",
+    .soundKeys = {{"pomlihi", SOUND_POMLIHI},
+                  {"gossip", SOUND_GOSSIP},
+                  {"GirlSobbing", SOUND_GIRlSOB},
+                  {"GirlTense", SOUND_GIRLTENSED},
+                  {"GirlWatch", SOUND_GIRLWATCH},
+                  {"GirlHappy", SOUND_GIRLHAPPY},
+                  {"BSob", SOUND_BSOB},
+                  {"BTense", SOUND_BTENSED},
+                  {"BWatch", SOUND_BWATCH},
+                  {"BHappy", SOUND_BHAPPY},
+                  {"jump", SOUND_JUMP},
+                  {"skate", SOUND_SKATE},
+                  {"dig", SOUND_DIG},
+                  {"photo", SOUND_PHOTO},
+                  {"BHi", SOUND_BOYHI},
+                  {"GOk", SOUND_GIRLOK},
+                  {"BSorry", SOUND_BOYSORRY}},
+};
+
+const Temper kPomliTemper{
+    .watch = "watch", .tense = "tense", .sobbing = "sobbing", .looking = {"lookdown"}};
+const Temper kDidorTemper{.watch = "", .tense = "GirlTense", .sobbing = "GirlSobbing"};
+const Temper kDoziTemper{.watch = "BWatch", .tense = "BTense", .sobbing = "BSob"};
+
+}  // namespace
+
+Step2_Skollo::Step2_Skollo(rt::Stage& stage) : FriendsLevel(stage, "Step2_Skollo", kRules) {}
+
+void Step2_Skollo::addScripts(rt::Stage& stage) {
+  using namespace level2;
+  directBubbles(stage, "pom_hint_step02_886", "pom_hint_step02didor_891", "pom_hint_step02dozi_892",
+                "pom_hint_step02other_890");
+  for (auto direct : {directBodies, directIgloo, directSpade, directFriends, directBlueCube,
+                      directFishing, directSkating, directPhoto})
+    direct({stage});
+}
+
+void Step2_Skollo::setInitState() {
+  currentBaby = igloopomli;
+  currentDidor = didor1;
+  currentDozi = dozi1;
+  // Only Pomli falls quiet when she is carried.
+  kids.push_back({currentBaby, responseTime, pomliHintCalled, kPomliTemper, kPomliVoice, Dbaby});
+  kids.push_back({currentDidor, bellaresponseTime, didorHintCalled, kDidorTemper, kDidorVoice, {}});
+  kids.push_back({currentDozi, liamresponseTime, doziHintCalled, kDoziTemper, kDoziVoice, {}});
+  bubbles = {&hint, &dhint, &bhint, &lhint};
+  steppedHomes = {carton};
+
+  addIglooRequests();
+  addSpadeRequests();
+  addBlueCubeRequests();
+  addFishingRequests();
+  addSkatingRequests();
+  addPhotoRequests();
+  showHint("h_ycube");
+
+  blank({didor3, didor4, didor5, didor6, didor7, dozi3, dozi4, dozi5, dozi6, dozi7, dozi8, fishdad,
+         fallpomli, skatetogether, standpomli, afterskatepomli, skatingpomli, photopomli,
+         photodad});
+  laughCount = 0;  // two of those began on a laughing clip, which has counted itself
+  for (const char* zone : {"placeliam3", "placebella3", "placefishdad", "placeliam4", "placeliam5",
+                           "placeskatepomli", "placeliam8", "placephotodad"})
+    child(zone)->mouseEnabled = false;
+  hideAll({snowclock, stick1, stick2, igloo1, igloo2, igloo3});
+
+  dozi1->gotoAndStop("gossiping");
+  didor1->gotoAndStop("gossiping");
+  playEffects("gossip");
+  settlePomli("lookdown");
+}
+
+void Step2_Skollo::onEnter(rt::Event&) {
+  if (!beginFrame()) return;
+  if (!runClock() || Skollo::levelup) return;
+  runHappyWindow();
+  followPointer();
+  raise(bighand);
+  runEnding();
+  runMoods();
+  mindCarriedCopy();
+  hint.playDelay();
+}
+
+void Step2_Skollo::pickProp() {
+  if (str == "stick1" || str == "stick2")
+    pickUp(child("Dstick"), child(str));
+  else if (str == "carton" && carton->isAt("pickblue"))
+    pickUp(child("Dbcarton"), carton);
+  else
+    Level::pickProp();
+}
+
+void Step2_Skollo::settlePomli(std::string_view pose) {
+  responseTime = 0;
+  igloopomli->gotoAndStop(pose);
+}
+
+void Step2_Skollo::settleDidor(std::string_view pose) {
+  bellaresponseTime = 0;
+  didor3->gotoAndStop(pose);
+}
+
+void Step2_Skollo::settleDozi(std::string_view pose) {
+  liamresponseTime = 0;
+  dozi3->gotoAndStop(pose);
+}
+
+}  // namespace game

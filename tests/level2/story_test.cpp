@@ -1,0 +1,206 @@
+#include <random>
+
+#include "game/level2/step2.h"
+#include "tests/support/level_test.h"
+
+namespace {
+
+using game::Skollo;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class Level2Story : public play::LevelTest<game::Step2_Skollo, 2> {
+ protected:
+  // Meets the request that is up.
+  void meet() {
+    for (const int score = level().gameScore; level().gameScore == score;) guide.act();
+  }
+
+  // For how many ticks the clip next stands at that label.
+  int lengthOf(const rt::Clip* clip, std::string_view label) {
+    player.waitUntil([&] { return clip->isAt(label); });
+    return player.waitUntil([&] { return !clip->isAt(label); });
+  }
+
+  std::set<std::string> loopingEffects() {
+    std::set<std::string> loops;
+    for (const auto& channel : player.device.channels)
+      if (channel->loops && channel->assetClass != "IngameSound2")
+        loops.insert(channel->assetClass);
+    return loops;
+  }
+
+  void giveDadTheEmptySpade() {
+    guide.playUntil("h_chair");
+    player.tap("spade");
+    player.tick();
+    player.tap("igloodad.dadhit");
+  }
+
+  // The tail must end by the head of the one whose hit area this is.
+  void expectPointsAt(const char* bubble, const char* speaker) {
+    const rt::Rect body = player.get(speaker).bounds();
+    const rt::Rect head{body.x - 8, body.y, body.w + 16, 80};
+    EXPECT_TRUE(head.contains(level().child(bubble)->stageMatrix() * rt::Point{-46, 46}))
+        << bubble << " misses " << speaker;
+  }
+};
+
+TEST_F(Level2Story, PlaysToItsEndByTapsAlone) {
+  play::Fingers fingers(player, guide);
+  int happyTicks = 0;
+  player.onTick = [&] { happyTicks += level().photopomli->isAt("happy") && !Skollo::levelup; };
+  guide.playToEnd();
+  player.onTick = {};
+
+  EXPECT_THAT(fingers.complaints, IsEmpty());
+  EXPECT_EQ(happyTicks + 1, 40) << "the box opens on the 40th frame that sees her happy";
+  const int bonus = level().levelTime * 8;
+  EXPECT_EQ(player.get("scoreBox").textField("levelScore")->text(), "2700");
+  EXPECT_EQ(player.get("scoreBox").textField("bonusScore")->text(), std::to_string(bonus));
+  player.tap("btnNext");
+  EXPECT_EQ(player.screen(), "Tutorial_Skollo");
+  EXPECT_EQ(Skollo::currentLevel, 3);
+  EXPECT_EQ(Skollo::totalScore2, 2700 + bonus);
+}
+
+TEST_F(Level2Story, CanBeFinishedAfterDadIsGivenTheEmptySpade) {
+  play::Fingers fingers(player, guide);
+  giveDadTheEmptySpade();
+  EXPECT_EQ(level().gameScore, 1300);
+  player.tick(2);
+  player.tap(player.get("igloodad").bounds().centre());
+  EXPECT_EQ(level().dragObject, nullptr) << "he is not lifted while he holds the spade";
+
+  player.waitUntil([&] { return level().bhint.asks("h_carton"); });
+  expectPointsAt("bhint", "didor3.bellahit");
+  EXPECT_TRUE(level().didorHintCalled);
+  EXPECT_TRUE(level().dhint.asks("h_chair"));
+  EXPECT_EQ(level().spade->currentFrame(), 1);
+  player.tap("carton");
+  player.tick();
+  player.tap("didor3.bellahit");
+  EXPECT_TRUE(level().flyingBack()) << "no drop answers her";
+
+  guide.playToEnd();
+  EXPECT_EQ(level().gameScore, 2800);
+  // While her wish stands, the idle hand keeps to the carton.
+  std::erase_if(fingers.complaints,
+                [](auto& text) { return text.find("hand frame 16 does not") != text.npos; });
+  EXPECT_THAT(fingers.complaints, IsEmpty());
+}
+
+TEST(Level2, CanBeFinishedWhateverElseIsTapped) {
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    play::Player player;
+    player.startLevel(2);
+    play::Guide guide(player);
+    std::mt19937 random(seed);
+    for (int taps = 0; taps < 1500 && !Skollo::levelup; ++taps) {
+      // Half of them among the things that lie in front.
+      const float y = random() % 2 ? 400 + random() % 40 : 60 + random() % 340;
+      player.tap({static_cast<float>(random() % 800), y});
+      player.tick(random() % 4);
+      for (int acts = random() % 6 ? 0 : 14; acts > 0; --acts) guide.act();
+    }
+    guide.playToEnd();
+    EXPECT_THAT(player.level()->gameScore, testing::AnyOf(2700, 2800));
+    EXPECT_THAT(player.errors(), IsEmpty());
+  }
+}
+
+TEST_F(Level2Story, EveryBubblePointsAtItsSpeaker) {
+  const struct {
+    const char *request, *bubble, *speaker;
+  } kAskers[] = {
+      {"h_ycube", "hint", "igloopomli.pomlihit"},
+      {"h_spade", "dhint", "igloodad.dadhit"},
+      {"h_fillcarton", "bhint", "didor3.bellahit"},
+      {"h_bcube", "lhint", "dozi3.liamhit"},
+      {"h_fallpomli", "lhint", "dozi4.liamhit"},
+      {"h_fallpomli1", "lhint", "dozi5"},
+      {"h_skatepomli1", "hint", "standpomli.pomlihit"},
+      {"h_skatepomli2", "hint", "afterskatepomli.pomlihit"},
+      {"h_camera", "lhint", "dozi7.liamhit"},
+      {"h_boy1", "dhint", "photodad.dadhit"},
+  };
+  for (const auto& [request, bubble, speaker] : kAskers) {
+    guide.playUntil(request);
+    expectPointsAt(bubble, speaker);
+  }
+}
+
+TEST_F(Level2Story, LoopsRunTheirPasses) {
+  EXPECT_EQ(level().laughCount, 0) << "the set-up leaves no trace";
+  guide.playUntil("h_pcube");
+  meet();
+  player.heard();
+  // Each is left on the tick that shows its last frame.
+  EXPECT_EQ(lengthOf(level().igloopomli, "jump"), 4 * 8 - 1);
+  EXPECT_THAT(player.heard(), Contains("JumpSound").Times(1 + 4));
+  EXPECT_EQ(lengthOf(level().igloopomli, "hii"), 2 * 10 - 1);
+
+  guide.playUntil("h_bcube");
+  meet();
+  EXPECT_EQ(lengthOf(level().igloopomli, "clap"), 2 * 11 - 1);
+
+  guide.playUntil("h_fallpomli1");
+  meet();
+  player.heard();
+  EXPECT_EQ(lengthOf(level().standpomli, "talk"), 20 + 16 - 1);
+  EXPECT_THAT(player.heard(), Contains("TalkSound").Times(1));
+
+  guide.playUntil("h_skatepomli1");
+  meet();
+  EXPECT_EQ(lengthOf(level().afterskatepomli, "laugh"), 2 * 8 - 1);
+  guide.playUntil("h_skatepomli2");
+  meet();
+  EXPECT_EQ(lengthOf(level().photopomli, "laugh"), 2 * 8 - 1);
+}
+
+TEST_F(Level2Story, SoundsLoopAsLongAsTheirCause) {
+  const std::set<std::string> kChatter = {"h_ycube", "h_spade", "h_pcube"};
+  guide.beforeTake = [&](const play::Step& step) {
+    std::set<std::string> expected;
+    if (kChatter.contains(step.request) && level().gameScore < 400) expected = {"GossipSound"};
+    if (step.request == std::string("h_fallpomli")) expected = {"CrySound"};
+    EXPECT_EQ(loopingEffects(), expected) << step.request;
+  };
+
+  guide.playUntil("h_skatepomli");
+  meet();
+  player.waitUntil([&] { return level().didor3->isAt("stoplaugh"); });
+  EXPECT_THAT(loopingEffects(), UnorderedElementsAre("CrySound", "BHappySound"));
+
+  for (const auto& [request, body] : {std::pair{"h_skatepomli1", level().afterskatepomli},
+                                      std::pair{"h_skatepomli2", level().photopomli}}) {
+    guide.playUntil(request);
+    meet();
+    player.waitUntil([body] { return body->isAt("laugh"); });
+    EXPECT_THAT(loopingEffects(),
+                UnorderedElementsAre("LaughSound", "GirlHappySound", "BHappySound"));
+  }
+
+  guide.playUntil("h_boy1");
+  meet();
+  player.waitUntil([&] { return level().photopomli->isAt("happy"); });
+  EXPECT_THAT(loopingEffects(), ElementsAre("LaughSound"));
+}
+
+TEST_F(Level2Story, WhatIsGoneCannotBePickedAgain) {
+  const struct {
+    const char *request, *gone;
+  } kGone[] = {{"h_spade", "ycube"},   {"h_carton", "pcube"},  {"h_fillcarton", "carton"},
+               {"h_helmet", "hskate"}, {"h_hstick", "helmet"}, {"h_skatebella", "stick2"},
+               {"h_boy1", "camera"}};
+  for (const auto& [request, gone] : kGone) {
+    guide.playUntil(request);
+    player.tap(player.get(gone).position());
+    EXPECT_EQ(level().dragObject, nullptr) << gone;
+  }
+}
+
+}  // namespace
