@@ -111,7 +111,10 @@ void Level::countDown1() {
   Skollo::babyHappy = barFilling = false;
 }
 
+// A finger leaves the pointer wherever it last touched, mostly on a face, so a resting hand fades.
 void Level::followPointer() {
+  constexpr float kFade = 0.2f;
+  bighand->alpha = bighand->position() == pointer() ? std::max(bighand->alpha - kFade, 0.f) : 1;
   bighand->moveTo(pointer());
   bighand->mouseEnabled = bighand->mouseChildren = false;
 }
