@@ -26,7 +26,7 @@ void Step3_Skollo::addSoupRequests() {
     });
   };
   sitDown(pomli, "h_hplaceback", {pomli4, pomli2, "placehsofa"}, 10).guide(36, 16).onPick([this] {
-    pomli.copy->gotoAndStop(1);
+    Dbaby->gotoAndStop(1);
   });
   sitDown(didor, "h_bplaceback", {didor3, didor2, "placebsofa", "normalchick"}, 5).guide(32, 15);
   sitDown(dozi, "h_lplaceback", {dozi3, dozi2, "placelsofa", "normalchick"}, 5).guide(34, 14);

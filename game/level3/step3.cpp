@@ -32,24 +32,15 @@ const Temper kDozi{.watch = "BWatch", .tense = "BTense", .sobbing = "BSob"};
 
 }  // namespace
 
-Step3_Skollo::Step3_Skollo(rt::Stage& stage) : Level(stage, "Step3_Skollo", kRules) {}
+Step3_Skollo::Step3_Skollo(rt::Stage& stage) : FriendsLevel(stage, "Step3_Skollo", kRules) {}
 
 void Step3_Skollo::addScripts(rt::Stage& stage) {
   using namespace level3;
-  const level3::Director clip{stage};
-  clip("pom_hint_step03_1190").bubble([](level3::Scene& s) { s.level.actHint(); });
-  clip("pom_hint_step03other_1188").bubble([](level3::Scene& s) { s.level.SetHand(); });
-  clip("pom_hint_step03didor_1191").bubble([](level3::Scene& s) {
-    s.level.didorHintCalled = true;
-    s.level.SetHand();
-  });
-  clip("pom_hint_step03dozi_1192").bubble([](level3::Scene& s) {
-    s.level.doziHintCalled = true;
-    s.level.SetHand();
-  });
+  directBubbles(stage, "pom_hint_step03_1190", "pom_hint_step03didor_1191",
+                "pom_hint_step03dozi_1192", "pom_hint_step03other_1188");
   for (auto direct : {directBodies, directComingIn, directFireside, directCream, directNumberGame,
                       directSnowmanGame, directSoup})
-    direct(clip);
+    direct({stage});
 }
 
 void Step3_Skollo::setInitState() {
@@ -64,10 +55,9 @@ void Step3_Skollo::setInitState() {
     child(zone)->mouseEnabled = false;
   hideAll({sweater1, sweater2, sweater3, tray, hintArrow});
 
-  kids.push_back({currentBaby, responseTime, pomliHintCalled, kPomli, kPomliVoice, pomli.copy});
-  kids.push_back(
-      {currentDidor, bellaresponseTime, didorHintCalled, kDidor, kDidorVoice, didor.copy});
-  kids.push_back({currentDozi, liamresponseTime, doziHintCalled, kDozi, kDoziVoice, dozi.copy});
+  kids.push_back({currentBaby, responseTime, pomliHintCalled, kPomli, kPomliVoice, Dbaby});
+  kids.push_back({currentDidor, bellaresponseTime, didorHintCalled, kDidor, kDidorVoice, Dgirl});
+  kids.push_back({currentDozi, liamresponseTime, doziHintCalled, kDozi, kDoziVoice, Dboy});
   bubbles = {&hint, &ohint, &bhint, &lhint};
   steppedHomes = {carrot};
   landings = {{chimney, pickstick}, {snowman, pickfold}};

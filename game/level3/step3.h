@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/level/level.h"
+#include "game/level/friends_level.h"
 #include "game/level/order_queue.h"
 
 namespace game {
 
 // Level three, warming up: from the book to the soup.
-class Step3_Skollo : public Level {
+class Step3_Skollo : public FriendsLevel {
  public:
   // The three children go the same way, so most of the story is told once for any of them.
   struct Role {
@@ -27,19 +27,11 @@ class Step3_Skollo : public Level {
 
   void onEnter(rt::Event& event) override;
 
-  // Only Pomli's bubble comes after a delay.
   void showOHint(std::string_view id) { ohint.open(id); }
-  void showBHint(std::string_view id) { bhint.open(id); }
-  void showLHint(std::string_view id) { lhint.open(id); }
+  // Only Pomli's bubble comes after a delay.
   void ask(const Role& role, std::string_view id);
   void resetMoodTimers() { responseTime = bellaresponseTime = liamresponseTime = 0; }
 
-  // Didor ("bella") and Dozi ("liam"), as the base class has it for Pomli.
-  Clip *currentDidor = nullptr, *currentDozi = nullptr;
-  int bellaresponseTime = 0, liamresponseTime = 0;
-  bool didorHintCalled = false, doziHintCalled = false;
-  Bubble bhint{child("bhint"), &didorHintCalled};
-  Bubble lhint{child("lhint"), &doziHintCalled};
   Bubble ohint{child("ohint")};  // mom's
 
   OrderQueue orders{{{"h_bsweater", "h_lsweater", "h_hsweater"},
@@ -70,9 +62,9 @@ class Step3_Skollo : public Level {
   Clip* const mom2 = child("mom2");
 
   // clang-format off
-  const Role pomli{pomli1, pomli2, pomli3, pomli4, "pomlihit", child("Dbaby"), hint,  currentBaby,  responseTime};
-  const Role didor{didor1, didor2, didor3, didor4, "bellahit", child("Dgirl"), bhint, currentDidor, bellaresponseTime};
-  const Role dozi {dozi1,  dozi2,  dozi3,  dozi4,  "liamhit",  child("Dboy"),  lhint, currentDozi,  liamresponseTime};
+  const Role pomli{pomli1, pomli2, pomli3, pomli4, "pomlihit", Dbaby, hint,  currentBaby,  responseTime};
+  const Role didor{didor1, didor2, didor3, didor4, "bellahit", Dgirl, bhint, currentDidor, bellaresponseTime};
+  const Role dozi {dozi1,  dozi2,  dozi3,  dozi4,  "liamhit",  Dboy,  lhint, currentDozi,  liamresponseTime};
   // clang-format on
 
   // The room.

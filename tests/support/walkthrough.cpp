@@ -2,10 +2,10 @@
 
 namespace play {
 
-extern const Walkthrough kLevel1, kLevel2;
+extern const Walkthrough kLevel1, kLevel2, kLevel3;
 
 const Walkthrough& walkthrough(int level) {
-  const std::vector<const Walkthrough*> all = {&kLevel1, &kLevel2};
+  const std::vector<const Walkthrough*> all = {&kLevel1, &kLevel2, &kLevel3};
   return *all.at(level - 1);
 }
 

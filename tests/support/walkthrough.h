@@ -36,10 +36,10 @@ class Guide {
   void playUntil(std::string_view request);
   // Until the end box stands still.
   void playToEnd();
-
- private:
+  // Throws if the level ends first.
   void playWhile(const std::function<bool()>& going);
 
+ private:
   Player& player_;
 };
 

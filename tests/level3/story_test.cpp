@@ -1,0 +1,219 @@
+#include <random>
+
+#include "game/level3/step3.h"
+#include "tests/support/level_test.h"
+
+namespace {
+
+using game::Skollo;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+using Order = std::vector<std::string>;
+
+const std::vector<std::set<std::string>> kPools = {{"h_hsweater", "h_bsweater", "h_lsweater"},
+                                                   {"h_pomli", "h_didor", "h_dozi"},
+                                                   {"h_sofapomli", "h_sofabella", "h_sofaliam"},
+                                                   {"h_hplaceback", "h_bplaceback", "h_lplaceback"},
+                                                   {"h_hsoup", "h_bsoup", "h_lsoup"}};
+
+class Level3Story : public play::LevelTest<game::Step3_Skollo, 3> {
+ protected:
+  void meet(std::string_view request) {
+    guide.playUntil(request);
+    const int before = level().gameScore;
+    guide.playWhile([&] { return level().gameScore == before; });
+  }
+
+  // The values that a clip's frame takes from now on.
+  void follow(const rt::Clip* clip, std::vector<int>& frames) {
+    player.onTick = [clip, &frames] {
+      if (frames.empty() || frames.back() != clip->currentFrame())
+        frames.push_back(clip->currentFrame());
+    };
+  }
+};
+
+TEST(Level3, PlaysToTheWinScreenInEveryOrderOfEveryPool) {
+  std::vector<std::set<Order>> seen(kPools.size());
+  const auto allSeen = [&] {
+    return std::ranges::all_of(seen, [](auto& orders) { return orders.size() == 6; });
+  };
+  for (std::uint32_t seed = 1; !allSeen() && seed < 100; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    play::Player player(seed);
+    player.startLevel(3);
+    play::Guide guide(player);
+    play::Fingers fingers(player, guide);
+    std::vector<Order> orders(kPools.size());
+    guide.beforeDrop = [&, check = guide.beforeDrop](const play::Step& step) {
+      check(step);
+      for (std::size_t i = 0; i < kPools.size(); ++i)
+        if (kPools[i].contains(step.request)) orders[i].push_back(step.request);
+    };
+    guide.playToEnd();
+
+    ASSERT_THAT(fingers.complaints, IsEmpty());
+    ASSERT_THAT(orders, Each(SizeIs(3)));
+    for (std::size_t i = 0; i < kPools.size(); ++i) seen[i].insert(orders[i]);
+    const int bonus = player.level()->levelTime * 10;
+    EXPECT_EQ(player.get("scoreBox").textField("levelScore")->text(), "4400");
+    player.tap("btnNext");
+    EXPECT_EQ(player.screen(), "YouWin_Skollo");
+    EXPECT_EQ(Skollo::totalScore3, 4400 + bonus);
+    ASSERT_THAT(player.errors(), IsEmpty());
+  }
+  EXPECT_THAT(seen, Each(SizeIs(6)));
+}
+
+// Between the right taps come taps on whatever can be pressed, and on anywhere at all.
+TEST(Level3, CanBeFinishedWhateverElseIsTapped) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    play::Player player(seed);
+    player.startLevel(3);
+    play::Guide guide(player);
+    std::mt19937 whim(seed);
+    while (player.level() && !Skollo::isLevelUp) {
+      if (whim() % 3 == 0) {
+        const auto& things = player.level()->children();
+        rt::Point at = things[whim() % things.size()]->bounds().centre();
+        if (whim() % 4 == 0) at = {float(whim() % 800), float(whim() % 480)};
+        const bool onTheLogo = at.y < 50;
+        if (!onTheLogo) player.tap(at);
+      }
+      whim() % 6 == 0 ? guide.act() : player.tick();
+    }
+    ASSERT_EQ(player.screen(), "Step3_Skollo");
+    EXPECT_EQ(player.level()->gameScore, 4400);
+    ASSERT_THAT(player.errors(), IsEmpty());
+  }
+}
+
+TEST_F(Level3Story, OrdersComeAfterTheirDelays) {
+  const auto asking = [&] {
+    return std::ranges::any_of(
+        std::array{&level().hint, &level().ohint, &level().bhint, &level().lhint},
+        [](auto* bubble) { return (*bubble)->visible && (*bubble)->currentFrame() > 1; });
+  };
+  // Counts the frame that has just passed: the one after a drop, or the one in which a clip ended.
+  const auto framesToNextOrder = [&] { return 1 + player.waitUntil(asking); };
+
+  meet("h_picture");
+  player.waitUntil([&] { return level().mom1->isAt("normal"); });
+  EXPECT_EQ(framesToNextOrder(), 6);
+
+  meet(level().orders.currentDemand);
+  EXPECT_EQ(framesToNextOrder(), 6);
+
+  meet("h_mom");
+  EXPECT_EQ(framesToNextOrder(), 1);
+
+  meet("h_cream1");
+  player.waitUntil([&] { return !level().orders.busy; });
+  EXPECT_EQ(framesToNextOrder(), 31);
+
+  meet("h_hplaceback");
+  ASSERT_LT(level().orders.totalToyCount, 12) << "the seed must not make her the last";
+  EXPECT_EQ(framesToNextOrder(), 11);
+}
+
+TEST_F(Level3Story, BubblesFollowTheSpeakers) {
+  const std::map<std::string, rt::Point> kPlaces = {{"ohint h_stick", {601.65f, 137.25f}},
+                                                    {"hint h_sofapomli", {408, 152}},
+                                                    {"hint h_numberbowl", {408, 152}},
+                                                    {"bhint h_numberbowl", {300, 143}},
+                                                    {"lhint h_numberbowl", {199, 158}},
+                                                    {"lhint h_clickliam", {629.6f, 141.25f}},
+                                                    {"bhint h_fold", {300, 143}},
+                                                    {"bhint h_clickbella", {635.4f, 138.45f}},
+                                                    {"hint h_hplaceback", {614.05f, 139.65f}},
+                                                    {"bhint h_bplaceback", {300, 143}},
+                                                    {"lhint h_lplaceback", {199, 158}}};
+  std::map<std::string, rt::Point> places;
+  guide.beforeTake = [&](const play::Step& step) {
+    if (step.bubble)
+      places[step.bubble + (" " + std::string(step.request))] = player.get(step.bubble).position();
+  };
+  guide.playToEnd();
+  for (const auto& [request, place] : kPlaces) EXPECT_EQ(places.at(request), place) << request;
+}
+
+TEST_F(Level3Story, DoziSneezesUntilTheFireHasWarmedHim) {
+  guide.playUntil("h_stick");
+  player.heard();
+  player.tick(200);
+  EXPECT_THAT(player.heard(), Contains("SneezeSound").Times(4));
+
+  meet("h_lighter");
+  Order poses;
+  while (!level().hintArrow->visible) {
+    const std::string pose(level().dozi2->currentLabel());
+    if (poses.empty() || poses.back() != pose) poses.push_back(pose);
+    player.tick();
+  }
+  EXPECT_THAT(poses, ElementsAre("sneeze", "warm", "sneeze", "hurray", "laugh", "normal", "yipee",
+                                 "normalchick"));
+  EXPECT_EQ(level().chimney->currentFrame(), 3);
+  EXPECT_EQ(level().lighter->currentFrame(), 1);
+}
+
+TEST_F(Level3Story, TheSnowmanShowsEachTurn) {
+  std::vector<int> frames;
+  follow(level().snowman, frames);
+  player.heard();
+  guide.playUntil("h_souptray");
+  EXPECT_THAT(frames, ElementsAre(1, 2, 3, 1, 2, 4, 1, 2, 5, 6));
+  EXPECT_THAT(player.heard(), IsSupersetOf({"SayOne", "SayTwo", "ThirdSound", "CheerSound"}));
+}
+
+// The first two are served long before the last.
+TEST(Level3, TheSoupEndsWhoeverIsServedFirst) {
+  std::set<std::string> servedLast;
+  for (std::uint32_t seed = 1; servedLast.size() < 3 && seed < 40; ++seed) {
+    play::Player player(seed);
+    player.startLevel(3);
+    auto& level = player.levelAs<game::Step3_Skollo>();
+    play::Guide guide(player);
+    guide.playWhile([&] { return level.orders.totalToyCount < 14; });
+    player.tick(200);
+    ASSERT_FALSE(level.isClickable) << "won with a bowl still on the tray";
+
+    const std::string last(level.orders.currentDemand);
+    servedLast.insert(last);
+    guide.playWhile([&] { return level.orders.totalToyCount < 15; });
+    const int eating = 1 + player.waitUntil([&] { return level.pomli2->isAt("tasty"); });
+    // Two spoonfuls, and at most the rest of one of Pomli's.
+    const int spoonful = last == "h_hsoup" ? 16 : last == "h_bsoup" ? 22 : 20;
+    EXPECT_GE(eating, 2 * spoonful - 1) << last;
+    EXPECT_LE(eating, 2 * spoonful + 16) << last;
+
+    player.waitUntil([&] { return level.pomli2->isAt("happy"); });
+    EXPECT_EQ(1 + player.waitUntil([] { return Skollo::isLevelUp; }), 30);
+  }
+  EXPECT_THAT(servedLast, SizeIs(3));
+}
+
+TEST_F(Level3Story, OnlyTheFireAndTheLaughsAtTheSnowmanOutlastAnAction) {
+  guide.beforeTake = [&](const play::Step& step) {
+    const std::set<std::string> kLaughedAt = {"h_removeliam", "h_snowliam1", "h_removebella",
+                                              "h_snowbella1"};
+    std::set<std::string> loops, expected;
+    for (const auto& channel : player.device.channels)
+      if (channel->loops && !channel->assetClass.starts_with("Ingame"))
+        loops.insert(channel->assetClass);
+    if (level().chimney->currentFrame() >= 3) expected.insert("FireSound");
+    if (kLaughedAt.contains(step.request))
+      expected.insert(
+          {"LaughSound", step.bubble == std::string("lhint") ? "GirlHappySound" : "BHappySound"});
+    if (level().pomli2->isAt("soup")) loops.erase("EatSound");
+    EXPECT_EQ(loops, expected) << step.request;
+  };
+  guide.playToEnd();
+}
+
+}  // namespace
