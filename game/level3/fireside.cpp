@@ -20,7 +20,7 @@ void Step3_Skollo::addFiresideRequests() {
   const auto seat = [this](const Role& role, const char* id, int take, int bring, const char* zone,
                            const char* pose) {
     const auto seated = [this, &role] {
-      if (role.sofa->isAt("normal")) role.timer = 0;
+      if (&role != &dozi) role.timer = 0;  // he is too busy sneezing
       orderMet();
     };
     carryChild(request(ohint, id), role, {role.start, role.sofa, zone, pose}, seated)

@@ -18,15 +18,47 @@ auto showSnowman(int frame) {
   return [frame](Scene& s) { s.level.snowman->gotoAndStop(frame); };
 }
 
-// The carrot is in the wrong place: the blindfold goes back for the next child.
-auto missed(const Role Step3_Skollo::*who, const char* sigh, const char* backId) {
-  return [=](Scene& s) {
+// A turn that goes wrong.
+struct Miss {
+  const Role Step3_Skollo::*who, Step3_Skollo::*other;
+  const char* pinning;
+  int stuck, pinned, snowman;  // the frame on which the carrot goes in, the last one, and where
+  const char *giggle, *peekId;
+  const char* peeking;
+  int peeked;
+  const char *sigh, *backId;
+};
+
+// clang-format off
+constexpr Miss kMisses[] = {
+    {&Step3_Skollo::dozi, &Step3_Skollo::didor,
+     "jputcarrot_1091",       11, 22, kOnTheTummy, "GirlHappy", "h_removeliam",
+     "jremoveblindfold_1096",     21,              "BTense",    "h_snowliam1"},
+    {&Step3_Skollo::didor, &Step3_Skollo::dozi,
+     "belaputnodetoSM_1063",  15, 23, kOnTheHat,   "BHappy",    "h_removebella",
+     "remonefold_1070",           25,              "GirlTense", "h_snowbella1"},
+};
+// clang-format on
+
+// The other two laugh; then the blindfold comes off, and goes back for the next child.
+void directMiss(level3::Director clip, const Miss& miss) {
+  clip(miss.pinning)
+      .at(miss.stuck, showSnowman(miss.snowman))
+      .endsAt(miss.pinned, [&miss](Scene& s) {
+        stopSound(SOUND_CHEER);
+        s.level.playEffects("laugh");
+        s.level.playEffects(miss.giggle);
+        level3::sendAll({s.level.pomli3, (s.level.*miss.other).mat}, "laugh");
+        s.level.ask(s.level.*miss.who, miss.peekId);
+        s.host.gotoAndStop("normal1");
+      });
+  clip(miss.peeking).endsAt(miss.peeked, [&miss](Scene& s) {
     s.level.pickfold->mouseEnabled = true;
     s.level.snowman->gotoAndStop(kWaiting);
-    s.level.playEffects(sigh);
-    s.level.ask(s.level.*who, backId);
+    s.level.playEffects(miss.sigh);
+    s.level.ask(s.level.*miss.who, miss.backId);
     s.host.gotoAndStop("Exptensefold");
-  };
+  });
 }
 
 void callMomIn(Scene& s) {
@@ -115,31 +147,10 @@ void Step3_Skollo::addSnowmanRequests() {
 void level3::directSnowmanGame(Director clip) {
   clip("carrots_1059").pressable({1, 2, 3}).taken({4});
 
-  clip("jputcarrot_1091")
-      .at(11, showSnowman(kOnTheTummy))
-      .silences(22, SOUND_CHEER)
-      .plays(22, "laugh")
-      .plays(22, "GirlHappy")
-      .endsAt(22, [](Scene& s) {
-        sendAll({s.level.pomli3, s.level.didor3}, "laugh");
-        s.level.showLHint("h_removeliam");
-        s.host.gotoAndStop("normal1");
-      });
+  for (const Miss& miss : kMisses) directMiss(clip, miss);
   clip("belalaugh_1160").at(1, [](Scene& s) { ++s.level.laughCount; });
-  clip("jremoveblindfold_1096").endsAt(21, missed(&Step3_Skollo::dozi, "BTense", "h_snowliam1"));
 
-  clip("belaputnodetoSM_1063")
-      .at(15, showSnowman(kOnTheHat))
-      .silences(23, SOUND_CHEER)
-      .plays(23, "laugh")
-      .plays(23, "BHappy")
-      .endsAt(23, [](Scene& s) {
-        sendAll({s.level.dozi3, s.level.pomli3}, "laugh");
-        s.level.showBHint("h_removebella");
-        s.host.gotoAndStop("normal1");
-      });
-  clip("remonefold_1070").endsAt(25, missed(&Step3_Skollo::didor, "GirlTense", "h_snowbella1"));
-
+  // Pomli gets it right.
   clip("putnosetoSM_1075")
       .at(15, showSnowman(kOnTheNose))
       .silences(22, SOUND_CHEER)
