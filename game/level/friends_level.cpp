@@ -2,6 +2,18 @@
 
 namespace game {
 
+std::vector<SoundKey> withFriendsKeys(std::vector<SoundKey> keys) {
+  keys.insert(keys.end(), {{"GirlTense", SOUND_GIRLTENSED},
+                           {"GirlWatch", SOUND_GIRLWATCH},
+                           {"GirlHappy", SOUND_GIRLHAPPY},
+                           {"BSob", SOUND_BSOB},
+                           {"BTense", SOUND_BTENSED},
+                           {"BWatch", SOUND_BWATCH},
+                           {"BHappy", SOUND_BHAPPY},
+                           {"skate", SOUND_SKATE}});
+  return keys;
+}
+
 void FriendsLevel::directBubbles(rt::Stage& stage, std::string_view pomli, std::string_view didor,
                                  std::string_view dozi, std::string_view parent) {
   using Scene = game::Scene<FriendsLevel>;

@@ -4,6 +4,9 @@
 
 namespace game {
 
+// A level's own sound keys, and those that come with the friends.
+std::vector<SoundKey> withFriendsKeys(std::vector<SoundKey> keys);
+
 // A level in which Didor and Dozi play along, each with a bubble and a mood of their own.
 class FriendsLevel : public Level {
  public:

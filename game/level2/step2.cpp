@@ -11,23 +11,15 @@ const LevelRules kRules{
     .moodPeriod = 130,
     .totalScore = &Skollo::totalScore2,
     .winner = "photopomli",
-    .soundKeys = {{"pomlihi", SOUND_POMLIHI},
-                  {"gossip", SOUND_GOSSIP},
-                  {"GirlSobbing", SOUND_GIRlSOB},
-                  {"GirlTense", SOUND_GIRLTENSED},
-                  {"GirlWatch", SOUND_GIRLWATCH},
-                  {"GirlHappy", SOUND_GIRLHAPPY},
-                  {"BSob", SOUND_BSOB},
-                  {"BTense", SOUND_BTENSED},
-                  {"BWatch", SOUND_BWATCH},
-                  {"BHappy", SOUND_BHAPPY},
-                  {"jump", SOUND_JUMP},
-                  {"skate", SOUND_SKATE},
-                  {"dig", SOUND_DIG},
-                  {"photo", SOUND_PHOTO},
-                  {"BHi", SOUND_BOYHI},
-                  {"GOk", SOUND_GIRLOK},
-                  {"BSorry", SOUND_BOYSORRY}},
+    .soundKeys = withFriendsKeys({{"pomlihi", SOUND_POMLIHI},
+                                  {"gossip", SOUND_GOSSIP},
+                                  {"GirlSobbing", SOUND_GIRlSOB},
+                                  {"jump", SOUND_JUMP},
+                                  {"dig", SOUND_DIG},
+                                  {"photo", SOUND_PHOTO},
+                                  {"BHi", SOUND_BOYHI},
+                                  {"GOk", SOUND_GIRLOK},
+                                  {"BSorry", SOUND_BOYSORRY}}),
 };
 
 const Temper kPomliTemper{
@@ -70,7 +62,6 @@ void Step2_Skollo::setInitState() {
   blank({didor3, didor4, didor5, didor6, didor7, dozi3, dozi4, dozi5, dozi6, dozi7, dozi8, fishdad,
          fallpomli, skatetogether, standpomli, afterskatepomli, skatingpomli, photopomli,
          photodad});
-  laughCount = 0;  // two of those began on a laughing clip, which has counted itself
   for (const char* zone : {"placeliam3", "placebella3", "placefishdad", "placeliam4", "placeliam5",
                            "placeskatepomli", "placeliam8", "placephotodad"})
     child(zone)->mouseEnabled = false;
