@@ -1,66 +1,70 @@
 #include "platform/painter.h"
 
-#include <zstd.h>
-
-#include <memory>
-#include <utility>
-
-#include "runtime/archive.h"
+#include <ranges>
 
 namespace platform {
 namespace {
 
-constexpr long kIdlePictures = 150;
-
 Uint8 toByte(float channel) { return std::lround(std::clamp(channel, 0.f, 1.f) * 255); }
 
-SDL_Texture* loadSheet(SDL_Renderer* renderer, const rt::Sheet& sheet,
-                       const std::filesystem::path& file) {
-  const std::string packed = rt::readFile(file);
-  const std::size_t pitch = sheet.width * 4, size = pitch * sheet.height;
-  const auto pixels = std::make_unique_for_overwrite<char[]>(size);
-  if (ZSTD_decompress(pixels.get(), size, packed.data(), packed.size()) != size)
-    throw std::runtime_error(file.string() + " is damaged");
+rt::Rect quadOf(const rt::Sprite* sprite) { return sprite ? sprite->quad : rt::Rect{0, 0, 1, 1}; }
 
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, sheet.width, sheet.height);
-  if (!texture) throw std::runtime_error(file.string() + ": " + SDL_GetError());
-  SDL_UpdateTexture(texture, nullptr, pixels.get(), pitch);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
+bool covers(const rt::Rect& outer, const rt::Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+         outer.bottom() >= inner.bottom();
 }
 
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets)
-    : renderer_(renderer), art_(art), assets_(std::move(assets)), sheets_(art.sheets.size()) {}
+    : renderer_(renderer), art_(art), sheets_(renderer, art, std::move(assets)) {}
 
 void Painter::paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen) {
-  ++pictures_;
+  choose(list, view);
+  sheets_.beginPicture();
+  for (const Shown& shown : shown_)
+    if (shown.sprite) sheets_.keep(shown.sprite->sheet);
+
   const float scaleX = screen.w / view.w, scaleY = screen.h / view.h;
   const auto toScreen = rt::Matrix::place({screen.x - view.x * scaleX, screen.y - view.y * scaleY},
                                           0, scaleX, scaleY);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const rt::DrawItem& item : list) add(item, toScreen, view);
+  for (const Shown& shown : shown_ | std::views::reverse) add(shown, toScreen);
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  dropSheetsIdleFor(kIdlePictures);
 }
 
-void Painter::add(const rt::DrawItem& item, const rt::Matrix& toScreen, const rt::Rect& view) {
-  const auto& [matrix, color, mask] = item.brush;
-  const rt::Sprite* sprite = item.sprite >= 0 ? &art_.sprites[item.sprite] : nullptr;
-  const rt::Rect quad = sprite ? sprite->quad : rt::Rect{0, 0, 1, 1};
-  const rt::Rect clip = mask ? mask->intersection(view) : view;
-  if (!clip.overlaps(matrix * quad)) return;
+// Leaves out what lies off the screen or behind something large and solid, as a level does behind
+// the pause screen.
+void Painter::choose(const rt::DrawList& list, const rt::Rect& view) {
+  shown_.clear();
+  rt::Rect solid;
+  for (const rt::DrawItem& item : list | std::views::reverse) {
+    const auto& [matrix, color, mask] = item.brush;
+    const rt::Sprite* sprite = item.sprite >= 0 ? &art_.sprites[item.sprite] : nullptr;
+    const rt::Rect clip = mask ? mask->intersection(view) : view;
+    const rt::Rect box = clip.intersection(matrix * quadOf(sprite));
+    if (box.empty() || covers(solid, box)) continue;
+
+    const bool opaque = (!sprite || sprite->opaque) && color.a >= 1;
+    const bool upright = matrix.b == 0 && matrix.c == 0;
+    if (opaque && upright && box.w * box.h > solid.w * solid.h) solid = box;
+    shown_.push_back({&item, sprite, clip, opaque});
+  }
+}
+
+void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
+  const auto& [item, sprite, clip, opaque] = shown;
+  const auto& [matrix, color, mask] = item->brush;
+  const rt::Rect quad = quadOf(sprite);
 
   Batch batch{.clip = toScreen * clip};
   rt::Rect source;
   if (sprite) {
     const rt::Sheet& sheet = art_.sheets[sprite->sheet];
     source = rt::Matrix::place({}, 0, 1.f / sheet.width, 1.f / sheet.height) * sprite->pixels;
-    batch.texture = texture(sprite->sheet);
-    if (sprite->opaque && color.a >= 1) batch.blend = SDL_BLENDMODE_NONE;
+    batch.texture = sheets_.texture(sprite->sheet);
+    if (opaque) batch.blend = SDL_BLENDMODE_NONE;
   }
   if (batch != batch_) flush();
   batch_ = batch;
@@ -87,22 +91,6 @@ void Painter::flush() {
     SDL_RenderGeometry(renderer_, batch_.texture, vertices_.data(), vertices_.size(), nullptr, 0);
   }
   vertices_.clear();
-}
-
-SDL_Texture* Painter::texture(int sheet) {
-  LoadedSheet& loaded = sheets_[sheet];
-  if (!loaded.texture)
-    loaded.texture = loadSheet(renderer_, art_.sheets[sheet], assets_ / art_.sheets[sheet].file);
-  loaded.lastUsed = pictures_;
-  return loaded.texture;
-}
-
-void Painter::forgetTextures() { dropSheetsIdleFor(0); }
-
-void Painter::dropSheetsIdleFor(long pictures) {
-  for (LoadedSheet& sheet : sheets_)
-    if (sheet.texture && pictures_ - sheet.lastUsed >= pictures)
-      SDL_DestroyTexture(std::exchange(sheet.texture, nullptr));
 }
 
 }  // namespace platform

@@ -1,33 +1,21 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <filesystem>
-
-#include "runtime/art.h"
+#include "platform/sheet_cache.h"
 #include "runtime/draw_list.h"
 
 namespace platform {
 
-// Paints draw lists. A sheet is loaded when it is first needed and dropped when it has long been
-// idle.
+// Paints draw lists, in as few calls to the renderer as their order allows.
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets);
-  Painter(const Painter&) = delete;
-  ~Painter() { forgetTextures(); }
 
   // Stretches the `view` of the stage over `screen`. Throws if a sheet cannot be loaded.
   void paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen);
   // After the GPU has lost them.
-  void forgetTextures();
+  void forgetTextures() { sheets_.clear(); }
 
  private:
-  struct LoadedSheet {
-    SDL_Texture* texture = nullptr;
-    long lastUsed = 0;
-  };
-
   // What a run of quads shares.
   struct Batch {
     SDL_Texture* texture = nullptr;
@@ -37,16 +25,22 @@ class Painter {
     bool operator==(const Batch&) const = default;
   };
 
-  SDL_Texture* texture(int sheet);
-  void add(const rt::DrawItem& item, const rt::Matrix& toScreen, const rt::Rect& view);
+  // An item of which something can be seen.
+  struct Shown {
+    const rt::DrawItem* item;
+    const rt::Sprite* sprite;  // null for a plain square
+    rt::Rect clip;
+    bool opaque;
+  };
+
+  void choose(const rt::DrawList& list, const rt::Rect& view);
+  void add(const Shown& shown, const rt::Matrix& toScreen);
   void flush();
-  void dropSheetsIdleFor(long pictures);
 
   SDL_Renderer* renderer_;
   const rt::Art& art_;
-  std::filesystem::path assets_;
-  std::vector<LoadedSheet> sheets_;
-  long pictures_ = 0;
+  SheetCache sheets_;
+  std::vector<Shown> shown_;  // top first
   Batch batch_;
   std::vector<SDL_Vertex> vertices_;
 };

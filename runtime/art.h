@@ -13,10 +13,13 @@
 namespace rt {
 
 struct Sheet {
-  std::string file;  // under the assets folder
+  std::string file;        // under the assets folder
+  std::size_t offset = 0;  // of its compressed pixels in that file
   int width = 0, height = 0;
 
-  void fields(auto& archive) { archive(file, width, height); }
+  std::size_t bytes() const { return std::size_t{4} * width * height; }
+
+  void fields(auto& archive) { archive(file, offset, width, height); }
 };
 
 struct Sprite {

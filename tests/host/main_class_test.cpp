@@ -123,7 +123,7 @@ TEST(Host, StartsOneGameInOrderHoweverOftenStartIsTapped) {
   std::vector<std::string> named;
   for (const auto& child : app.host->children())
     if (!child->name.starts_with("instance")) named.push_back(child->name);
-  EXPECT_THAT(named, ElementsAre("title", "blackpatch"));
+  EXPECT_THAT(named, ElementsAre("mobileApps", "title", "blackpatch"));
   EXPECT_THAT(app.device.screenViews, ElementsAre("Skollo"));
 }
 

@@ -8,13 +8,13 @@
 
 namespace {
 
-void addSheet(rt::Art& art, bake::SheetIndex index) {
+void addSheets(rt::Art& art, bake::SheetIndex index) {
   for (rt::Sprite& sprite : index.sprites) {
     if (art.findSprite(sprite.name) >= 0) throw std::runtime_error(sprite.name + " is drawn twice");
-    sprite.sheet = art.sheets.size();
+    sprite.sheet += art.sheets.size();
     art.sprites.push_back(sprite);
   }
-  art.sheets.push_back(index.sheet);
+  art.sheets.insert(art.sheets.end(), index.sheets.begin(), index.sheets.end());
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
       if (path.extension() == ".yaml")
         files.push_back(bake::Node::load(path, *path.lexically_relative(argv[2]).begin()));
       else
-        addSheet(art, rt::loadPack<bake::SheetIndex>(path));
+        addSheets(art, rt::loadPack<bake::SheetIndex>(path));
     }
     bake::bakeScenes(art, files);
     rt::savePack(argv[1], art);

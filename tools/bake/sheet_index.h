@@ -6,10 +6,10 @@ namespace bake {
 
 // What the sheet baker tells the scene baker about one SVG file.
 struct SheetIndex {
-  rt::Sheet sheet;
+  std::vector<rt::Sheet> sheets;
   std::vector<rt::Sprite> sprites;
 
-  void fields(auto& archive) { archive(sheet, sprites); }
+  void fields(auto& archive) { archive(sheets, sprites); }
 };
 
 }  // namespace bake

@@ -1,8 +1,9 @@
-// bake-sheet: the drawings of one SVG file to a sprite sheet and its index.
+// bake-sheet: the drawings of one SVG file to a file of sprite sheets and its index.
 
 #include <zstd.h>
 
 #include <iostream>
+#include <memory>
 
 #include "runtime/archive.h"
 #include "tools/bake/sheet/packing.h"
@@ -15,12 +16,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMargin = 2;
+// A drawing of more pixels gets a sheet to itself, so that it is loaded only where it is seen.
+constexpr std::size_t kLargeDrawing = 300 * 300;
 
 std::string compressed(const Image& image) {
-  constexpr int kLevel = 9;
+  const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> zstd(ZSTD_createCCtx(),
+                                                                     ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, 9);
+  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_windowLog, 17);  // unpacking then takes little memory
   const std::size_t size = image.pixels.size() * sizeof(Pixel);
   std::string bytes(ZSTD_compressBound(size), 0);
-  bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), image.pixels.data(), size, kLevel));
+  bytes.resize(ZSTD_compress2(zstd.get(), bytes.data(), bytes.size(), image.pixels.data(), size));
   return bytes;
 }
 
@@ -38,21 +44,38 @@ rt::Sprite describe(const RenderedDrawing& drawing, const Box& box, const std::s
       .opaque = opaque};
 }
 
-void bakeSheet(const fs::path& svg, const std::string& folder, const fs::path& sheetFile,
-               const fs::path& indexFile) {
-  const auto drawings = renderDrawings(svg);
-  std::vector<Box> boxes;
-  for (auto& drawing : drawings)
-    boxes.push_back({drawing.image.width + 2 * kMargin, drawing.image.height + 2 * kMargin});
-  const Box size = pack(boxes);
+using Group = std::vector<RenderedDrawing>;
 
-  Image sheet(size.width, size.height);
-  SheetIndex index{{sheetFile.filename(), size.width, size.height}, {}};
-  for (std::size_t i = 0; i < drawings.size(); ++i) {
-    sheet.paste(drawings[i].image.withMargin(kMargin), boxes[i].x, boxes[i].y);
-    index.sprites.push_back(describe(drawings[i], boxes[i], folder));
+std::vector<Group> groupBySheet(std::vector<RenderedDrawing> drawings) {
+  std::vector<Group> groups;
+  Group small;
+  for (RenderedDrawing& drawing : drawings)
+    (drawing.image.pixels.size() > kLargeDrawing ? groups.emplace_back() : small)
+        .push_back(std::move(drawing));
+  if (!small.empty()) groups.push_back(std::move(small));
+  return groups;
+}
+
+void bakeSheets(const fs::path& svg, const std::string& folder, const fs::path& sheetFile,
+                const fs::path& indexFile) {
+  SheetIndex index;
+  std::string bytes;
+  for (const Group& drawings : groupBySheet(renderDrawings(svg))) {
+    std::vector<Box> boxes;
+    for (auto& drawing : drawings)
+      boxes.push_back({drawing.image.width + 2 * kMargin, drawing.image.height + 2 * kMargin});
+    const Box size = pack(boxes);
+
+    Image sheet(size.width, size.height);
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+      sheet.paste(drawings[i].image.withMargin(kMargin), boxes[i].x, boxes[i].y);
+      index.sprites.push_back(describe(drawings[i], boxes[i], folder));
+      index.sprites.back().sheet = index.sheets.size();
+    }
+    index.sheets.push_back({sheetFile.filename(), bytes.size(), size.width, size.height});
+    bytes += compressed(sheet);
   }
-  rt::writeFile(sheetFile, compressed(sheet));
+  rt::writeFile(sheetFile, bytes);
   rt::savePack(indexFile, index);
 }
 
@@ -65,7 +88,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    bake::bakeSheet(argv[1], argv[2], argv[3], argv[4]);
+    bake::bakeSheets(argv[1], argv[2], argv[3], argv[4]);
   } catch (const std::exception& error) {
     std::cerr << argv[1] << ": " << error.what() << '\n';
     return 1;

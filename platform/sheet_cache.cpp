@@ -1,0 +1,75 @@
+#include "platform/sheet_cache.h"
+
+#include <zstd.h>
+
+#include "runtime/archive.h"
+
+namespace platform {
+namespace {
+
+// About what a level needs with its end box. A picture that needs more gets more.
+constexpr std::size_t kBudget = 32 << 20;
+
+// Unpacks a few rows at a time: a buffer for the whole sheet takes longer to get than to fill.
+bool unpackInto(SDL_Texture* texture, const rt::Sheet& sheet, const std::string& file) {
+  constexpr int kBandRows = 32;
+  const std::unique_ptr<ZSTD_DCtx, std::size_t (*)(ZSTD_DCtx*)> zstd(ZSTD_createDCtx(),
+                                                                     ZSTD_freeDCtx);
+  const std::size_t pitch = 4 * sheet.width;
+  std::vector<char> pixels(kBandRows * pitch);
+  ZSTD_inBuffer in{file.data(), file.size(), sheet.offset};
+  for (int top = 0; top < sheet.height; top += kBandRows) {
+    const SDL_Rect band{0, top, sheet.width, std::min(kBandRows, sheet.height - top)};
+    ZSTD_outBuffer out{pixels.data(), band.h * pitch, 0};
+    if (ZSTD_isError(ZSTD_decompressStream(zstd.get(), &out, &in)) || out.pos < out.size)
+      return false;
+    SDL_UpdateTexture(texture, &band, pixels.data(), pitch);
+  }
+  return true;
+}
+
+}  // namespace
+
+SheetCache::SheetCache(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets)
+    : renderer_(renderer), art_(art), assets_(std::move(assets)), entries_(art.sheets.size()) {}
+
+SDL_Texture* SheetCache::texture(int sheet) {
+  Texture& loaded = entries_[sheet].texture;
+  if (!loaded) {
+    makeRoom(art_.sheets[sheet].bytes());
+    loaded = load(art_.sheets[sheet]);
+  }
+  return loaded.get();
+}
+
+void SheetCache::clear() {
+  for (Entry& entry : entries_) entry.texture.reset();
+}
+
+void SheetCache::makeRoom(std::size_t bytes) {
+  std::vector<int> idle;
+  for (int i = 0; i < std::ssize(entries_); ++i) {
+    if (!entries_[i].texture) continue;
+    bytes += art_.sheets[i].bytes();
+    if (entries_[i].lastUsed < pictures_) idle.push_back(i);
+  }
+  std::ranges::sort(idle, {}, [this](int i) { return entries_[i].lastUsed; });
+  for (const int i : idle) {
+    if (bytes <= kBudget) break;
+    entries_[i].texture.reset();
+    bytes -= art_.sheets[i].bytes();
+  }
+}
+
+SheetCache::Texture SheetCache::load(const rt::Sheet& sheet) const {
+  const std::filesystem::path file = assets_ / sheet.file;
+  Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    sheet.width, sheet.height));
+  if (!texture) throw std::runtime_error(file.string() + ": " + SDL_GetError());
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  if (!unpackInto(texture.get(), sheet, rt::readFile(file)))
+    throw std::runtime_error(file.string() + " is damaged");
+  return texture;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "runtime/art.h"
+
+namespace platform {
+
+// The sprite sheets that are on the GPU. One is loaded when it is first needed, and those that have
+// been idle longest make room for it.
+class SheetCache {
+ public:
+  SheetCache(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets);
+
+  // A picture first says which sheets it needs, so that none of them is dropped for another.
+  void beginPicture() { ++pictures_; }
+  void keep(int sheet) { entries_[sheet].lastUsed = pictures_; }
+  // Throws if the sheet cannot be loaded.
+  SDL_Texture* texture(int sheet);
+
+  void clear();
+
+ private:
+  struct Destroy {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  };
+  using Texture = std::unique_ptr<SDL_Texture, Destroy>;
+
+  struct Entry {
+    Texture texture;
+    long lastUsed = 0;
+  };
+
+  void makeRoom(std::size_t bytes);
+  Texture load(const rt::Sheet& sheet) const;
+
+  SDL_Renderer* renderer_;
+  const rt::Art& art_;
+  std::filesystem::path assets_;
+  std::vector<Entry> entries_;
+  long pictures_ = 0;
+};
+
+}  // namespace platform

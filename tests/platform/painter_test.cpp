@@ -1,0 +1,72 @@
+#include "platform/painter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/windowless_device.h"
+#include "runtime/stage.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+constexpr SDL_Rect kScreen{0, 0, 100, 60};
+
+struct PainterTest : testing::Test {
+  ~PainterTest() override {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+
+  std::vector<Uint32> paint(platform::Painter& painter, const rt::DrawList& list) {
+    SDL_FillRect(surface, nullptr, 0);
+    painter.paint(list, rt::Stage::kGameArea, kScreen);
+    SDL_RenderFlush(renderer);
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    return {pixels, pixels + kScreen.w * kScreen.h};
+  }
+
+  const rt::Art art = platform::loadArt();
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kScreen.w, kScreen.h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+};
+
+TEST_F(PainterTest, PaintsTheSameAfterItsTexturesWereDroppedOrLost) {
+  platform::WindowlessDevice device;
+  rt::Stage stage(art, device, 1);
+  stage.root().addChild(std::make_shared<rt::Clip>(stage, "MainClass"));
+  rt::DrawList list;
+  stage.paint(list);
+
+  platform::Painter painter(renderer, art, platform::assetsFolder());
+  const auto first = paint(painter, list);
+  EXPECT_LT(std::ranges::count(first, 0u), std::ssize(first) / 10) << "it is mostly black";
+  // All the drawings together are more than it keeps.
+  for (int sprite = 0; sprite < std::ssize(art.sprites); ++sprite)
+    paint(painter, {{sprite, {rt::Matrix::place({400, 240})}}});
+  EXPECT_EQ(paint(painter, list), first);
+  painter.forgetTextures();
+  EXPECT_EQ(paint(painter, list), first);
+}
+
+TEST_F(PainterTest, LeavesOutOnlyWhatIsReallyCovered) {
+  const rt::Matrix whole = rt::Matrix::place({}, 0, 800, 480);
+  const rt::DrawItem red{rt::DrawItem::kSquare, {whole, {1, 0, 0}}};
+  constexpr rt::Color kBlue{0, 0, 1};
+  const rt::Brush partCovers[] = {{whole, {0, 0, 1, 0.5f}},
+                                  {whole, kBlue, rt::Rect{400, 0, 400, 480}},
+                                  {rt::Matrix::place({400, -200}, 45, 700, 700), kBlue}};
+  platform::Painter painter(renderer, art, platform::assetsFolder());
+  for (const rt::Brush& cover : partCovers)
+    EXPECT_NE(paint(painter, {red, {rt::DrawItem::kSquare, cover}})[0] & 0xff0000, 0u);
+}
+
+TEST_F(PainterTest, RefusesASheetThatIsCutShort) {
+  const tests::ScratchFolder folder;
+  const rt::Sheet& sheet = art.sheets[art.sprites[0].sheet];
+  std::filesystem::copy(platform::assetsFolder() / sheet.file, folder.path());
+  std::filesystem::resize_file(folder / sheet.file, sheet.offset + 100);
+  platform::Painter painter(renderer, art, folder.path());
+  EXPECT_THROW(paint(painter, {{0, {rt::Matrix::place({400, 240})}}}), std::runtime_error);
+}
+
+}  // namespace
