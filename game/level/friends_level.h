@@ -29,6 +29,9 @@ class FriendsLevel : public Level {
 
  protected:
   using Level::Level;
+
+  void didorReaction() { runMood(kids[1]); }
+  void doziReaction() { runMood(kids[2]); }
 };
 
 }  // namespace game

@@ -119,14 +119,12 @@ void Level::followPointer() {
   bighand->mouseEnabled = bighand->mouseChildren = false;
 }
 
-void Level::runMoods() {
-  for (const Child& kid : kids) {
-    if (kid.timer >= rules_.moodPeriod) {
-      playEffects(passTime(*kid.body, kid.temper, kid.waiting));
-      kid.timer = 0;
-    }
-    ++kid.timer;
+void Level::runMood(const Child& kid) {
+  if (kid.timer >= rules_.moodPeriod) {
+    playEffects(passTime(*kid.body, kid.temper, kid.waiting));
+    kid.timer = 0;
   }
+  ++kid.timer;
 }
 
 void Level::penalise() {

@@ -90,7 +90,7 @@ class Level : public Step_Skollo {
     return requests_.emplace_back(&bubble, id);
   }
   Request& unspokenRequest() { return requests_.emplace_back(nullptr, ""); }
-  std::vector<Child> kids;          // in the order in which they react
+  std::vector<Child> kids;          // Pomli, then Didor and Dozi if they play
   std::vector<Bubble*> bubbles;     // the guide hand follows the last one that asks
   std::vector<Clip*> steppedHomes;  // go a frame on when picked; any other home goes to frame 2
   std::vector<Landing> landings;    // homes whose copies fly to a marker
@@ -106,8 +106,10 @@ class Level : public Step_Skollo {
   bool won() const { return winner_->isAt("happy"); }
   // While the level is won. Returns whether it had to put a carried thing back.
   bool runEnding();
-  void runMoods();
+  void runMood(const Child& kid);
+  void babyReaction() { runMood(kids[0]); }
   void mindCarriedCopy();
+  void playHintAnim() { hint.playDelay(); }
 
   // The parts of a press in which a level may differ.
   std::string str;  // the name of what was pressed

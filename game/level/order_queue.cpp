@@ -4,7 +4,7 @@ namespace game {
 
 bool OrderQueue::run(rt::Stage& stage) {
   if (busy || orderTime < 0 || orderTime-- > 0) return false;
-  for (Pool& pool : pools_) {
+  for (Pool& pool : orderArray) {
     if (pool.empty()) continue;
     const auto drawn = pool.begin() + static_cast<int>(stage.random() * pool.size());
     currentDemand = *drawn;

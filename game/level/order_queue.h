@@ -12,7 +12,7 @@ class OrderQueue {
  public:
   using Pool = std::vector<std::string_view>;
 
-  explicit OrderQueue(std::vector<Pool> pools) : pools_(std::move(pools)) {}
+  explicit OrderQueue(std::vector<Pool> pools) : orderArray(std::move(pools)) {}
 
   bool busy = true;                // holds the order clock
   int orderTime = 5;               // frames until the next order; -1 when idle
@@ -28,7 +28,7 @@ class OrderQueue {
   bool run(rt::Stage& stage);
 
  private:
-  std::vector<Pool> pools_;
+  std::vector<Pool> orderArray;  // what has not been dealt yet
 };
 
 }  // namespace game

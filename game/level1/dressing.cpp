@@ -57,10 +57,11 @@ void Step1_Skollo::ApplyCream() {
   }
 }
 
+// The tube waits beside her, clear of her face, until the pointer next moves.
 void Step1_Skollo::attachCream() {
   isClickable = false;
-  Dcream->moveTo({510, 235});
   carry(Dcream, cream);
+  Dcream->moveTo({510, 235});
 }
 
 void Step1_Skollo::onMove(rt::Event&) {

@@ -51,14 +51,18 @@ void Step1_Skollo::addScripts(rt::Stage& stage) {
 }
 
 void Step1_Skollo::setInitState() {
-  blank({sofapomli, mompomli, dadpomli, tablepomli, dad, mom1, foodmom, dog, dog1, picture1,
-         cookies});
-  for (const char* zone : {"mompomlihit", "gomomhit", "tablepomlihit", "placedoghit", "paperhit",
-                           "scissorhit", "pencilhit", "placeonsofa", "sofapomlihit", "dadpomlihit",
-                           "hit1", "hit2", "hit3", "hit4", "drtw", "twnobj"})
-    child(zone)->mouseEnabled = false;
-  hideAll({glue1, stand1, stand11, stand2, stand22, whitepaper, darkbluepaper, skybluepaper, cutter,
-           scissor, rpen, blackpen, bluepen, ypen, wallpic});
+  const auto objectArray = {sofapomli, mompomli, dadpomli, tablepomli, dad,    mom1,
+                            foodmom,   dog,      dog1,     picture1,   cookies};
+  const auto objectArray1 = {"mompomlihit",  "gomomhit",    "tablepomlihit", "placedoghit",
+                             "paperhit",     "scissorhit",  "pencilhit",     "placeonsofa",
+                             "sofapomlihit", "dadpomlihit", "hit1",          "hit2",
+                             "hit3",         "hit4",        "drtw",          "twnobj"};
+  const auto objectArray2 = {glue1,      stand1,        stand11,      stand2, stand22,
+                             whitepaper, darkbluepaper, skybluepaper, cutter, scissor,
+                             rpen,       blackpen,      bluepen,      ypen,   wallpic};
+  blank(objectArray);
+  for (const char* zone : objectArray1) child(zone)->mouseEnabled = false;
+  hideAll(objectArray2);
   currentBaby = cribpomli;
 
   kids.push_back({currentBaby, responseTime, pomliHintCalled, kPomli, kPomliVoice, Dbaby});
@@ -84,11 +88,11 @@ void Step1_Skollo::onEnter(rt::Event&) {
   runHappyWindow();
   followPointer();
   if (runEnding()) cookies->gotoAndStop(4);
-  runMoods();
+  babyReaction();
   dogReaction();
   mindCarriedCopy();
-  hint.playDelay();
-  ohint.playDelay();
+  playHintAnim();
+  playOHintAnim();
   askFirstRequest();
 }
 

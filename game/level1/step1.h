@@ -106,6 +106,7 @@ class Step1_Skollo : public Level {
 
   void askFirstRequest();
   void dogReaction();
+  void playOHintAnim() { ohint.playDelay(); }
   void getOrder();
   void checkComplete();
   void startWork(std::string_view label);

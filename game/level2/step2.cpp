@@ -80,9 +80,11 @@ void Step2_Skollo::onEnter(rt::Event&) {
   followPointer();
   raise(bighand);
   runEnding();
-  runMoods();
+  babyReaction();
+  didorReaction();
+  doziReaction();
   mindCarriedCopy();
-  hint.playDelay();
+  playHintAnim();
 }
 
 void Step2_Skollo::pickProp() {

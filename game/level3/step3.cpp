@@ -84,9 +84,11 @@ void Step3_Skollo::onEnter(rt::Event&) {
   followPointer();
   raise(bighand);
   runEnding();
-  runMoods();
+  babyReaction();
+  didorReaction();
+  doziReaction();
   mindCarriedCopy();
-  hint.playDelay();
+  playHintAnim();
 }
 
 void Step3_Skollo::pickProp() {

@@ -154,6 +154,7 @@ TEST_F(Level1Story, CreamComesBackToTheHandAndIsRubbedOff) {
   player.tap("sweater");
   EXPECT_EQ(level().dragObject, nullptr) << "nothing is picked while a dab goes on";
   EXPECT_EQ(player.waitUntil([&] { return level().dragObject == level().Dcream; }), 26);
+  EXPECT_EQ(level().Dcream->position(), (rt::Point{510, 235}));
 
   guide.playUntil("h_move");
   EXPECT_EQ(level().gameScore, score + 400);
