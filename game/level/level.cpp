@@ -47,8 +47,8 @@ void Level::hideAll(std::initializer_list<Clip*> clips) {
   for (Clip* clip : clips) clip->hide();
 }
 
-void Level::letPressesThrough(std::initializer_list<Clip*> zones) {
-  for (Clip* zone : zones) zone->mouseEnabled = false;
+void Level::letPressesThrough(std::initializer_list<const char*> zones) {
+  for (const char* zone : zones) child(zone)->mouseEnabled = false;
 }
 
 void Level::playEffects(std::string_view key) {

@@ -96,7 +96,7 @@ class Level : public Step_Skollo {
   std::vector<Landing> landings;    // homes whose copies fly to a marker
   static void blank(std::initializer_list<Clip*> clips);
   static void hideAll(std::initializer_list<Clip*> clips);
-  static void letPressesThrough(std::initializer_list<Clip*> zones);
+  void letPressesThrough(std::initializer_list<const char*> zones);
 
   // The steps of a frame loop.
   bool beginFrame();  // false while the level is paused or over

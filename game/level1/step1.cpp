@@ -61,7 +61,7 @@ void Step1_Skollo::setInitState() {
                              whitepaper, darkbluepaper, skybluepaper, cutter, scissor,
                              rpen,       blackpen,      bluepen,      ypen,   wallpic};
   blank(objectArray);
-  for (const char* zone : objectArray1) child(zone)->mouseEnabled = false;
+  letPressesThrough(objectArray1);
   hideAll(objectArray2);
   currentBaby = cribpomli;
 

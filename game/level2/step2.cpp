@@ -62,9 +62,8 @@ void Step2_Skollo::setInitState() {
   blank({didor3, didor4, didor5, didor6, didor7, dozi3, dozi4, dozi5, dozi6, dozi7, dozi8, fishdad,
          fallpomli, skatetogether, standpomli, afterskatepomli, skatingpomli, photopomli,
          photodad});
-  for (const char* zone : {"placeliam3", "placebella3", "placefishdad", "placeliam4", "placeliam5",
-                           "placeskatepomli", "placeliam8", "placephotodad"})
-    child(zone)->mouseEnabled = false;
+  letPressesThrough({"placeliam3", "placebella3", "placefishdad", "placeliam4", "placeliam5",
+                     "placeskatepomli", "placeliam8", "placephotodad"});
   hideAll({snowclock, stick1, stick2, igloo1, igloo2, igloo3});
 
   dozi1->gotoAndStop("gossiping");

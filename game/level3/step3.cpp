@@ -53,10 +53,8 @@ void Step3_Skollo::setInitState() {
     blank({role->sofa, role->mat, role->easel});
   }
   blank({mom2, bowl1, bowl2, bowl3});
-  for (const char* zone :
-       {"placebsweater", "placelsweater", "placehsweater", "placehsofa", "placelsofa", "placebsofa",
-        "placemom", "placesnow", "placetray", "placesnowliam"})
-    child(zone)->mouseEnabled = false;
+  letPressesThrough({"placebsweater", "placelsweater", "placehsweater", "placehsofa", "placelsofa",
+                     "placebsofa", "placemom", "placesnow", "placetray", "placesnowliam"});
   hideAll({sweater1, sweater2, sweater3, tray, hintArrow});
 
   kids.push_back({currentBaby, responseTime, pomliHintCalled, kPomli, kPomliVoice, Dbaby});

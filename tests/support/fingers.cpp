@@ -76,7 +76,8 @@ void Fingers::checkDrop(const Step& step) {
   const game::Level& level = *player_.level();
   const rt::Clip& zone = *level.child(step.drop);
   // Then a tap anywhere on the zone makes the two overlap.
-  if (!level.dragObject->hitTestPoint(player_.stage.pointer().position()))
+  if (player_.stage.pointer().dragged() != level.dragObject ||
+      !level.dragObject->hitTestPoint(level.dragObject->position()))
     complain(step, std::string(step.copy) + " is not under the finger");
   const rt::Rect reach = zone.bounds().intersection(kAboveWrists),
                  copy = level.dragObject->bounds();
