@@ -41,8 +41,8 @@ void Level::carry(Clip* copy, Clip* home) {
 void Level::mindCarriedCopy() {
   if (!dragObject) return;
   bighand->hide();
-  for (const Child& kid : kids)
-    if (kid.copy == dragObject) kid.voice.hush();
+  for (const Child* kid : kids)
+    if (kid->copy == dragObject && kid->quietWhenCarried) kid->voice.hush();
 }
 
 void Level::removeDragObject() {

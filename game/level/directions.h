@@ -63,9 +63,20 @@ class Directions {
     return *this;
   }
 
+  // Adds one to a field of the level each time that it comes by that frame.
+  Directions& counts(Counter counter, int frame = 1) {
+    return at(frame, [counter](Scene<L>& s) { ++(s.level.*counter); });
+  }
+
+  // Goes round from that frame until its host moves on.
+  Directions& replaysAt(int frame, Script script) {
+    entry_.at(frame, [](rt::Clip& self) { self.gotoAndPlay(1); });
+    return at(frame, std::move(script));
+  }
+
   // Plays so many passes, counted in a field of the level, then stops and does its finish.
   Directions& repeats(Loop loop, Script finish) {
-    at(loop.countOn, [loop](Scene<L>& s) { ++(s.level.*loop.counter); });
+    counts(loop.counter, loop.countOn);
     return endsAt(loop.last, [loop, finish = std::move(finish)](Scene<L>& s) {
       if (s.level.*loop.counter < loop.passes) return s.self.gotoAndPlay(loop.from);
       s.level.*loop.counter = 0;
@@ -117,6 +128,11 @@ class Directions {
 
   rt::Scripts::Entry& entry_;
 };
+
+// The finish of a clip that has nothing left to do but give way to the next pose.
+inline auto goOnTo(const char* label) {
+  return [label](auto& scene) { scene.host.gotoAndStop(label); };
+}
 
 // The finish of a talk whose clip has more to show.
 inline constexpr auto hushAndPlayOn = [](auto& scene) {

@@ -14,6 +14,11 @@ std::vector<SoundKey> withFriendsKeys(std::vector<SoundKey> keys) {
   return keys;
 }
 
+FriendsLevel::FriendsLevel(rt::Stage& stage, std::string_view className, const LevelRules& rules)
+    : Level(stage, className, rules) {
+  kids = {&pomli, &didor, &dozi};
+}
+
 void FriendsLevel::directBubbles(rt::Stage& stage, std::string_view pomli, std::string_view didor,
                                  std::string_view dozi, std::string_view parent) {
   using Scene = game::Scene<FriendsLevel>;

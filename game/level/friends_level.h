@@ -13,25 +13,28 @@ class FriendsLevel : public Level {
   Clip *currentDidor = nullptr, *currentDozi = nullptr;
   int bellaresponseTime = 0, liamresponseTime = 0;
   bool didorHintCalled = false, doziHintCalled = false;
+  Clip* const Dgirl = child("Dgirl");
+  Clip* const Dboy = child("Dboy");
+  // She watches in silence.
+  Child didor{currentDidor, bellaresponseTime, didorHintCalled,
+              Dgirl,        kDidorVoice,       {"", "GirlTense", "GirlSob"}};
+  Child dozi{currentDozi, liamresponseTime, doziHintCalled,
+             Dboy,        kDoziVoice,       {"BWatch", "BTense", "BSob"}};
   Bubble bhint{child("bhint"), &didorHintCalled};
   Bubble lhint{child("lhint"), &doziHintCalled};
 
   void showBHint(std::string_view id) { bhint.open(id); }
   void showLHint(std::string_view id) { lhint.open(id); }
 
-  Clip* const Dbaby = child("Dbaby");
-  Clip* const Dgirl = child("Dgirl");
-  Clip* const Dboy = child("Dboy");
-
   // The classes of the four bubbles: the three children's and the parent's.
   static void directBubbles(rt::Stage& stage, std::string_view pomli, std::string_view didor,
                             std::string_view dozi, std::string_view parent);
 
  protected:
-  using Level::Level;
+  FriendsLevel(rt::Stage& stage, std::string_view className, const LevelRules& rules);
 
-  void didorReaction() { runMood(kids[1]); }
-  void doziReaction() { runMood(kids[2]); }
+  void didorReaction() { runMood(didor); }
+  void doziReaction() { runMood(dozi); }
 };
 
 }  // namespace game

@@ -39,10 +39,6 @@ void Level::init() {
   setInitState();
 }
 
-void Level::blank(std::initializer_list<Clip*> clips) {
-  for (Clip* clip : clips) clip->gotoAndStop("blank");
-}
-
 void Level::hideAll(std::initializer_list<Clip*> clips) {
   for (Clip* clip : clips) clip->hide();
 }
@@ -128,8 +124,8 @@ void Level::runMood(const Child& kid) {
 }
 
 void Level::penalise() {
-  for (const Child& kid : kids) {
-    const auto sound = kid.waiting ? upset(*kid.body, kid.temper) : std::nullopt;
+  for (const Child* kid : kids) {
+    const auto sound = kid->waiting ? upset(*kid->body, kid->temper) : std::nullopt;
     if (!sound) continue;
     playEffects(*sound);
     gameBar->gotoAndStop(std::max(gameBar->currentFrame() - kPenaltyFrames, 1));

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "game/level/mood.h"
+#include "game/level/child.h"
 #include "game/level/request.h"
-#include "game/level/voices.h"
 #include "game/skollo.h"
 #include "game/step.h"
 #include "runtime/ticker.h"
 
 namespace game {
+
+inline void sendAll(std::initializer_list<rt::Clip*> clips, std::string_view label) {
+  for (rt::Clip* clip : clips) clip->gotoAndStop(label);
+}
 
 struct SoundKey {
   std::string_view key;
@@ -46,6 +49,9 @@ class Level : public Step_Skollo {
   Clip* currentBaby = nullptr;
   int responseTime = 0;
   bool pomliHintCalled = false;
+  Clip* const Dbaby = child("Dbaby");
+  Child pomli{currentBaby, responseTime, pomliHintCalled,
+              Dbaby,       kPomliVoice,  {"watch", "tense", "sobbing"}};
   Bubble hint{child("hint"), &pomliHintCalled};
   void showHint(std::string_view id) { hint.openSoon(id); }
   virtual void actHint();
@@ -68,33 +74,24 @@ class Level : public Step_Skollo {
   Clip* const levelUp = child("levelUp");
 
  protected:
-  struct Child {
-    Clip*& body;
-    int& timer;
-    bool& waiting;
-    const Temper& temper;
-    const Voice& voice;
-    Clip* copy;  // as carried
-  };
-
   struct Landing {
     Clip *home, *marker;
   };
 
   Level(rt::Stage& stage, std::string_view className, const LevelRules& rules);
 
-  // Sets the scene, adds the requests and fills in the four lists below.
+  // Sets the scene, adds the requests and fills in the lists below.
   virtual void setInitState() = 0;
   // Of the requests that want one copy, the first that can be met now decides.
   Request& request(Bubble& bubble, std::string_view id) {
     return requests_.emplace_back(&bubble, id);
   }
   Request& unspokenRequest() { return requests_.emplace_back(nullptr, ""); }
-  std::vector<Child> kids;          // Pomli, then Didor and Dozi if they play
-  std::vector<Bubble*> bubbles;     // the guide hand follows the last one that asks
-  std::vector<Clip*> steppedHomes;  // go a frame on when picked; any other home goes to frame 2
-  std::vector<Landing> landings;    // homes whose copies fly to a marker
-  static void blank(std::initializer_list<Clip*> clips);
+  std::vector<Child*> kids{&pomli};  // those who play along, in the order in which they react
+  std::vector<Bubble*> bubbles;      // the guide hand follows the last one that asks
+  std::vector<Clip*> steppedHomes;   // go a frame on when picked; any other home goes to frame 2
+  std::vector<Landing> landings;     // homes whose copies fly to a marker
+  static void blank(std::initializer_list<Clip*> clips) { sendAll(clips, "blank"); }
   static void hideAll(std::initializer_list<Clip*> clips);
   void letPressesThrough(std::initializer_list<const char*> zones);
 
@@ -107,7 +104,7 @@ class Level : public Step_Skollo {
   // While the level is won. Returns whether it had to put a carried thing back.
   bool runEnding();
   void runMood(const Child& kid);
-  void babyReaction() { runMood(kids[0]); }
+  void babyReaction() { runMood(pomli); }
   void mindCarriedCopy();
   void playHintAnim() { hint.playDelay(); }
 

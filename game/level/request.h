@@ -34,6 +34,8 @@ class Request {
   Request& lifting(std::string_view press, rt::Clip* body) {
     return set(press_, press).set(lifted_, body);
   }
+  // The body that is lifted will not be needed again, and leaves the stage.
+  Request& forGood() { return set(forGood_, true); }
 
   // Decides, in the bubble's place, whether it can be met now.
   Request& when(std::function<bool()> test) { return set(when_, std::move(test)); }
@@ -62,7 +64,7 @@ class Request {
   std::string zone_;
   int takeFrame_ = 0, bringFrame_ = 0;
   rt::Clip *copy_ = nullptr, *home_ = nullptr, *lifted_ = nullptr;
-  bool opensLevel_ = false;
+  bool forGood_ = false, opensLevel_ = false;
   std::function<bool()> when_;
   Action onPick_, whileAsked_, whileCarried_, then_;
 };

@@ -66,7 +66,7 @@ void Level::attachDragObject() {
     if (!request.copy_ || request.press_ != str || !request.asked()) continue;
     if (request.lifted_) {
       (*request.bubble_)->hide();
-      request.lifted_->gotoAndStop("blank");
+      request.forGood_ ? sendAway(request.lifted_) : blank({request.lifted_});
       child(request.zone_)->mouseEnabled = true;
     }
     run(request.onPick_);

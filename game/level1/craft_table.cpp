@@ -62,7 +62,7 @@ void Step1_Skollo::addCraftRequests() {
         })
         .then([=, this] {
           reveal(picture1, kSolid);
-          settle();
+          pomli.settle();
           showHint(next);
         });
   };
@@ -85,7 +85,7 @@ void Step1_Skollo::addCraftRequests() {
         .then([=, this] {
           paper->gotoAndStop(label);
           reveal(paper, kSolid);
-          settle();
+          pomli.settle();
           showHint(next);
         });
   };
@@ -130,7 +130,7 @@ void level1::directCraft(Director clip) {
     clip(work.clip).endsAt(work.last, [&work](Scene& s) {
       showWork(s.level, work.picture);
       s.level.showHint(work.next);
-      s.level.settle();
+      s.level.pomli.settle();
     });
   }
 

@@ -34,7 +34,7 @@ void Step1_Skollo::addCribRequests() {
   request(hint, "h_pomli")
       .guide(3, 4)
       .lifting("pomlihit", cribpomli)
-      .onPick([this] { sendAway(cribpomli); })
+      .forGood()
       .bring(Dbaby, "mompomlihit")
       .then([this] {
         currentBaby = mompomli;
@@ -48,7 +48,7 @@ void Step1_Skollo::addCribRequests() {
       .bring(Dbaby, "tablepomlihit")
       .then([this] {
         currentBaby = tablepomli;
-        settle();
+        pomli.settle();
         hint->moveTo({353, 135});
         showHint("h_mom");
       });
@@ -70,14 +70,14 @@ void level1::directCrib(Director clip) {
     s.host.gotoAndStop("lookmom");
   });
   clip("momcalpom_154").endsAt(29, [](Scene& s) {
-    s.level.settle();
+    s.level.pomli.settle();
     s.level.showHint("h_crib1");
     s.host.gotoAndStop("normal");
   });
   clip("pomcoverblanket_438").endsAt(20, [](Scene& s) {
     s.level.crib->show();
     s.level.showHint("h_pomli");
-    s.level.settle();
+    s.level.pomli.settle();
   });
 
   // She asks mom to play; mom has a better idea, and Pomli thinks it over.
@@ -97,7 +97,7 @@ void level1::directCrib(Director clip) {
   clip("thinking_199").repeats({&Step1_Skollo::thinkCount, 3, 15}, [](Scene& s) {
     s.level.hint->hide();
     s.level.showHint("h_table");
-    s.level.settle();
+    s.level.pomli.settle();
   });
 }
 

@@ -24,10 +24,10 @@ void Step1_Skollo::addDogRequests() {
   request(hint, "h_dog")
       .guide(9, 10)
       .lifting("dog", dog)
-      .onPick([this] { sendAway(dog); })
+      .forGood()
       .bring(child("Ddogy"), "placedoghit")
       .then([this] {
-        settle();
+        pomli.settle();
         dog1->gotoAndStop("normal");
         orders.busy = false;
       });
@@ -68,7 +68,7 @@ void level1::directDog(Director clip) {
 
   // It barks until it is tapped, and asks for that after the first time.
   clip("dogbarktopom_444")
-      .at(1, [](Scene& s) { ++s.level.barkCount; })
+      .counts(&Step1_Skollo::barkCount)
       .plays(2, "bark")
       .silences(16, SOUND_BARK)
       .at(16, [](Scene& s) {
@@ -95,7 +95,7 @@ void level1::directDog(Director clip) {
         s.level.dog->gotoAndStop("normal");
         s.level.showHint("h_dog");
         s.level.hint->moveTo(kBubbleAtTable);
-        s.level.settle();
+        s.level.pomli.settle();
       });
 
   clip("dogjumpcopy_264").silences(30, SOUND_DOG).endsAt(30, [](Scene& s) {

@@ -26,17 +26,17 @@ void Step1_Skollo::addDressingRequests() {
     return request(ohint, id).guide(take, 1).bring(child(copy), "dadpomli.pomlihit");
   };
   garment("h_sweater", 31, "Dsweater").then([this] {
-    settle("Expnormalsweater");
+    pomli.settle("Expnormalsweater");
     showOHint("h_shoe");
   });
   garment("h_shoe", 33, "Dshoe").then([this] { dadpomli->gotoAndStop("wearshoe"); });
   garment("h_gloves", 32, "Dgloves").then([this] {
-    settle("Expnormalgloves");
+    pomli.settle("Expnormalgloves");
     showOHint("h_cap");
   });
   garment("h_cap", 31, "Dcap").then([this] {
     playEffects("laugh");
-    settle("caplaugh");
+    pomli.settle("caplaugh");
   });
 }
 
@@ -71,7 +71,7 @@ void Step1_Skollo::onMove(rt::Event&) {
   if (rubCount < 4) return;
   ohint->hide();
   pomliHintCalled = false;
-  settle();
+  pomli.settle();
   showOHint("h_sweater");
 }
 
@@ -104,12 +104,12 @@ void level1::directDressing(Director clip) {
 
   clip("wearshos_286").endsAt(45, [](Scene& s) {
     s.level.showOHint("h_gloves");
-    s.level.settle("Expnormalshoe");
+    s.level.pomli.settle("Expnormalshoe");
   });
   clip("laughwithfuldress_298").repeats({&Step1_Skollo::laughCount, 4, 11}, [](Scene& s) {
     s.level.hint->moveTo({285, 130});
     s.level.showHint("h_mobile1");
-    s.level.settle("Expnormalcap");
+    s.level.pomli.settle("Expnormalcap");
   });
 }
 

@@ -6,7 +6,7 @@ namespace game {
 
 void Step1_Skollo::addFetchingRequests() {
   request(hint, "h_drawer").guide(18).tap("drawer", "drawer").then([this] {
-    settle("lookdrawer");
+    pomli.settle("lookdrawer");
     drawer->gotoAndStop(2);
     playEffects("door");
     showHint(std::exchange(prevOrd, {}));
@@ -46,7 +46,7 @@ void Step1_Skollo::addFetchingRequests() {
         })
         .then([=, this] {
           zone->mouseEnabled = zoneStaysOn;
-          settle();
+          pomli.settle();
           for (Clip* thing : order.brings) level1::reveal(thing, level1::kSolid);
           if (order.inDrawer) {
             drawer->child(order.inDrawer)->hide();
@@ -59,7 +59,7 @@ void Step1_Skollo::addFetchingRequests() {
 }
 
 void Step1_Skollo::getOrder() {
-  settle("lookdrawer");
+  pomli.settle("lookdrawer");
   prevOrd = orders.currentDemand;
   hint.open(prevOrd == "h_glue" || prevOrd == "h_scissorstand" ? "h_drawer" : prevOrd);
 }

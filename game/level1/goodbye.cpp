@@ -22,14 +22,14 @@ void level1::directGoodbye(Director clip) {
   clip("friendthoughtbubble_511").restsAt(1).endsAt(33, [](Scene& s) {
     s.level.mom1->gotoAndStop("normal");
     s.level.mobile->gotoAndStop(4);
-    s.level.settle("Expnormalcap");
+    s.level.pomli.settle("Expnormalcap");
     s.level.hint->moveTo({655, 140});
     s.level.showHint("h_cookie1");
   });
   directEating(clip("eatcookies_302"), [](Scene& s) {
     s.level.playEffects("appear");
     s.level.dad->gotoAndStop("comein");
-    s.level.settle("Expnormalcap");
+    s.level.pomli.settle("Expnormalcap");
   });
 
   // Dad talks and she answers at once; he is done first, and starts the goodbye.

@@ -25,7 +25,7 @@ void directFriendsCall(level1::Director clip) {
     s.level.showHint("h_mom1");
     s.level.mobile->gotoAndStop(4);
     s.level.Dmobile->gotoAndStop(2);
-    s.level.settle();
+    s.level.pomli.settle();
   });
 
   // It has stopped snowing by the time mom is back.
@@ -65,7 +65,7 @@ void Step1_Skollo::addSofaRequests() {
       .bring(Dbaby, "sofapomlihit")
       .then([this] {
         currentBaby = sofapomli;
-        settle();
+        pomli.settle();
         mom1->gotoAndStop("lookpomli");
         hint->mirror();
         hint->moveTo(kBubbleOnSofa);
@@ -100,13 +100,13 @@ void level1::directSofa(Director clip) {
   clip("cookiplatecopy_227").pressable({1, 2, 3}).taken({4, 5});
 
   clip("Mc_smoke_399").restsAt(1).restsAt(53).at(30, [](Scene& s) {
-    s.level.settle("looksofa");
+    s.level.pomli.settle("looksofa");
     s.level.hint->moveTo({375, 230});
     s.level.showHint("h_pomli1");
   });
   directEating(clip("pomeatcookies_131"), [](Scene& s) {
     s.level.showHint("h_craft");
-    s.level.settle();
+    s.level.pomli.settle();
   });
   clip("momsawpentimg_206").endsAt(31, [](Scene& s) {
     s.level.hint->moveTo({257.85f, 102.6f});
@@ -130,7 +130,7 @@ void level1::directSofa(Director clip) {
     stopSound(SOUND_HURRAY);
     s.level.showHint("h_pomli2");
     s.level.hint->moveTo(kBubbleOnSofa);
-    s.level.settle();
+    s.level.pomli.settle();
   });
 }
 

@@ -30,12 +30,6 @@ const LevelRules kRules{
                   {"cutter", SOUND_CUT}},
 };
 
-const Temper kPomli{.watch = "watch",
-                    .tense = "tense",
-                    .sobbing = "sobbing",
-                    .looking = {"lookdrawer", "lookdog", "looksofa"},
-                    .engrossed = {"looktable"}};
-
 }  // namespace
 
 Step1_Skollo::Step1_Skollo(rt::Stage& stage) : Level(stage, "Step1_Skollo", kRules) {}
@@ -65,7 +59,8 @@ void Step1_Skollo::setInitState() {
   hideAll(objectArray2);
   currentBaby = cribpomli;
 
-  kids.push_back({currentBaby, responseTime, pomliHintCalled, kPomli, kPomliVoice, Dbaby});
+  pomli.temper.looking = {"lookdrawer", "lookdog", "looksofa"};
+  pomli.temper.engrossed = {"looktable"};
   bubbles = {&hint, &ohint};
   steppedHomes = {picture1, mobile, skybluepaper, whitepaper, cookies};
   landings = {{drawer->child("indrglue"), child("drtw")},
@@ -101,11 +96,6 @@ void Step1_Skollo::actHint() {
   constexpr std::string_view kNotHers[] = {"h_mom", "h_firstphone", "h_mobile1", "think"};
   pomliHintCalled = std::ranges::count(kNotHers, hint.request()) == 0;
   SetHand();
-}
-
-void Step1_Skollo::settle(std::string_view pose) {
-  responseTime = 0;
-  currentBaby->gotoAndStop(pose);
 }
 
 void Step1_Skollo::dropTest() {

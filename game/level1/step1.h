@@ -20,8 +20,6 @@ class Step1_Skollo : public Level {
   void showOHint(std::string_view id) { ohint.openSoon(id); }
   void showTalkHint(std::string_view) {}
   void attachCream();
-  // Sends the Pomli who is in play to a resting pose, and gives her patience afresh.
-  void settle(std::string_view pose = "normal");
 
   Bubble ohint{child("ohint")};  // the cream and the clothes
   OrderQueue orders{{{"h_paperbunch", "h_scissorstand", "h_pencilstand", "h_glue"}}};
@@ -75,7 +73,6 @@ class Step1_Skollo : public Level {
   Clip* const glue1 = child("glue1");
 
   // The copies that are carried more than once.
-  Clip* const Dbaby = child("Dbaby");
   Clip* const Dmummy = child("Dmummy");
   Clip* const Dmobile = child("Dmobile");
   Clip* const Dcookies = child("Dcookies");

@@ -7,7 +7,7 @@ namespace game {
 void Step2_Skollo::addBlueCubeRequests() {
   using namespace level2;
   request(dhint, "h_carton").guide(16, 17).bring(child("Dcarton"), kDidor).then([this] {
-    settleDidor("Expnormalcarton");
+    didor.settle("Expnormalcarton");
     igloodad->gotoAndStop("lookdown");
     showDHint("h_spade");
   });
@@ -15,10 +15,10 @@ void Step2_Skollo::addBlueCubeRequests() {
   request(bhint, "h_fillcarton")
       .guide(17, 21)
       .takenFrom("bellahit")
-      .onPick([this] { settleDidor(); })
+      .onPick([this] { didor.settle(); })
       .bring(child("Dfillcarton"), kPomli)
       .then([this] {
-        settlePomli("Expnormalcarton");
+        pomli.settle("Expnormalcarton");
         showDHint("h_bcolor");
       });
 
@@ -30,7 +30,7 @@ void Step2_Skollo::addBlueCubeRequests() {
   request(hint, "h_bcarton")
       .guide(18, 19)
       .takenFrom("pomlihit")
-      .onPick([this] { settlePomli(); })
+      .onPick([this] { pomli.settle(); })
       .whileCarried([this] {
         carton->gotoAndStop("blue");
         carton->alpha = 0.5f;
@@ -40,7 +40,7 @@ void Step2_Skollo::addBlueCubeRequests() {
         carton->alpha = 1;
         snowclock->show();
         snowclock->child("clock1")->gotoAndPlay(2);
-        for (Clip* kid : {didor3, dozi3, igloopomli}) kid->gotoAndStop("think");
+        sendAll({didor3, dozi3, igloopomli}, "think");
       });
 
   request(lhint, "h_bcarton").bring(child("Dbcarton"), kDozi).then([this] {
@@ -55,7 +55,7 @@ void level2::directBlueCube(Director clip) {
   clip("dropcolourincarton_707").endsAt(28, [](Scene& s) {
     s.level.igloodad->gotoAndStop("freezetalk");
     s.level.bcolor->gotoAndStop(1);
-    s.level.settlePomli("Expnormalbcarton");
+    s.level.pomli.settle("Expnormalbcarton");
   });
   clip("dadtolk02_620").endsAt(35, [](Scene& s) {
     s.level.showHint("h_bcarton");
@@ -74,7 +74,7 @@ void level2::directBlueCube(Director clip) {
     s.level.lhint->mirror();
     s.level.lhint->moveTo({380, 110});
     s.level.showLHint("h_bcarton");
-    s.level.settleDozi();
+    s.level.dozi.settle();
     s.host.gotoAndStop("normal");
   });
 

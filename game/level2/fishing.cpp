@@ -8,7 +8,7 @@ void Step2_Skollo::addFishingRequests() {
   request(dhint, "h_chair")
       .guide(6, 25)
       .lifting("dadhit", igloodad)
-      .onPick([this] { sendAway(igloodad); })
+      .forGood()
       .bring(child("Ddad"), "placefishdad")
       .then([this] {
         fishdad->gotoAndStop("fishing");
@@ -19,7 +19,7 @@ void Step2_Skollo::addFishingRequests() {
   request(lhint, "h_chair")
       .guide(26, 27)
       .lifting("liamhit", dozi3)
-      .onPick([this] { sendAway(dozi3); })
+      .forGood()
       .bring(Dboy, "placeliam4")
       .then([this] {
         dozi4->gotoAndStop("fishing");
@@ -30,7 +30,7 @@ void Step2_Skollo::addFishingRequests() {
 
 void level2::directFishing(Director clip) {
   clip("Idofishing_youplayhere__644").endsAt(40, [](Scene& s) {
-    s.level.settlePomli();
+    s.level.pomli.settle();
     s.level.showDHint("h_chair");
     s.host.gotoAndStop("normal");
   });

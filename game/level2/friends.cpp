@@ -18,8 +18,7 @@ void level2::directFriends(Director clip) {
       .silences(8, SOUND_JUMP)
       .repeats({&Step2_Skollo::jumpCount, 4, 8}, [](Scene& s) {
         s.level.playEffects("skate");
-        s.level.didor1->gotoAndStop("startskating");
-        s.level.dozi1->gotoAndStop("startskating");
+        sendAll({s.level.didor1, s.level.dozi1}, "startskating");
         s.host.gotoAndStop("lookfriends");
       });
 
@@ -36,12 +35,11 @@ void level2::directFriends(Director clip) {
 
   // "Hello!"
   clip("talk_hiuncle_805").plays(24, "pomlihi").endsAt(24, [](Scene& s) {
-    s.level.igloopomli->gotoAndStop("hii");
-    s.level.igloodad->gotoAndStop("hii");
-    s.level.settleDidor("Expnormalstick");
+    sendAll({s.level.igloopomli, s.level.igloodad}, "hii");
+    s.level.didor.settle("Expnormalstick");
   });
   clip("hiunclewithstick_768").silences(24, SOUND_BOYHI).endsAt(24, [](Scene& s) {
-    s.level.settleDozi("normalstick");
+    s.level.dozi.settle("normalstick");
   });
   clip("pomsayhi_697").repeats({&Step2_Skollo::hiCount, 2, 10}, [](Scene& s) {
     s.level.igloodad->gotoAndStop("normal");
@@ -55,19 +53,18 @@ void level2::directFriends(Director clip) {
     s.host.gotoAndStop("Expnormalstick");
   });
   clip("Wearemakingcolorfuligloo_702").endsAt(58, [](Scene& s) {
-    s.level.didor3->gotoAndStop("yes");
-    s.level.dozi3->gotoAndStop("yes");
+    sendAll({s.level.didor3, s.level.dozi3}, "yes");
     s.host.gotoAndStop("lookfriends");
   });
   clip("talk_yes_807").plays(4, "GOk").silences(24, SOUND_GIRLOK).endsAt(24, [](Scene& s) {
     layDown(s.level.stick2);
     s.level.showDHint("h_carton");
-    s.level.settleDidor();
+    s.level.didor.settle();
   });
   clip("jtalk_yeswithstick_769").endsAt(24, [](Scene& s) {
     layDown(s.level.stick1);
     s.level.igloopomli->gotoAndStop("normal");
-    s.level.settleDozi();
+    s.level.dozi.settle();
   });
 }
 

@@ -40,7 +40,7 @@ void level2::directIgloo(Director clip) {
       .endsAt(26, [](Scene& s) {
         s.level.igloodad->gotoAndStop("lookdown");
         s.level.showDHint("h_spade");
-        s.level.settlePomli();
+        s.level.pomli.settle();
       });
 
   clip("placethecube_624")
@@ -57,13 +57,11 @@ void level2::directIgloo(Director clip) {
         s.level.igloo->gotoAndStop(4);
         s.level.igloopomli->gotoAndStop("clap");
         s.level.playEffects("clap");
-        s.level.dozi3->gotoAndStop("clap");
-        s.level.didor3->gotoAndStop("clap");
-        s.host.gotoAndStop("clap");
+        sendAll({s.level.dozi3, s.level.didor3, &s.host}, "clap");
       });
   clip("bodyBaby3_4clapingL_02_689").repeats({&Step2_Skollo::clapCount, 2, 11}, [](Scene& s) {
-    s.level.settleDidor();
-    s.level.settleDozi();
+    s.level.didor.settle();
+    s.level.dozi.settle();
     s.level.igloodad->gotoAndStop("dofishing");
     s.host.gotoAndStop("lookdad");
   });

@@ -24,12 +24,11 @@ void Step2_Skollo::addPhotoRequests() {
   request(lhint, "h_boy1")
       .guide(32, 33)
       .lifting("liamhit", dozi7)
-      .onPick([this] { sendAway(dozi7); })
+      .forGood()
       .bring(Dboy, "placeliam8")
       .then([this] {
         dozi8->gotoAndStop("normal");
-        photopomli->gotoAndStop("givepose");
-        didor6->gotoAndStop("givepose");
+        sendAll({photopomli, didor6}, "givepose");
         photodad->gotoAndStop("clickpic");
       });
 }
@@ -44,21 +43,19 @@ void level2::directPhoto(Director clip) {
   clip("skate_nearpom_866").silences(11, SOUND_APPEAR).endsAt(11, [](Scene& s) {
     s.level.fishdad->gotoAndStop("blank");
     s.level.photodad->gotoAndStop("comephoto");
-    s.level.didor6->gotoAndStop("givepose");
-    s.level.photopomli->gotoAndStop("givepose");
+    sendAll({s.level.didor6, s.level.photopomli}, "givepose");
     s.level.dozi7->gotoAndStop("clickpic");
     s.host.gotoAndStop("blank");
   });
 
   // Dozi is done one frame before dad's run would be.
-  clip("dadcamefromchair_863").endsAt(19, [](Scene& s) { s.host.gotoAndStop("normal"); });
+  clip("dadcamefromchair_863").endsAt(19, goOnTo("normal"));
   clip("jaktalk__jackklikphoto_883")
       .plays(4, "photo")
       .silences(18, SOUND_PHOTO)
       .endsAt(18, [](Scene& s) {
         s.level.photodad->gotoAndStop("givecamera");
-        s.level.photopomli->gotoAndStop("normal");
-        s.level.didor6->gotoAndStop("normal");
+        sendAll({s.level.photopomli, s.level.didor6}, "normal");
         s.host.gotoAndStop("cameranormal");
       });
 

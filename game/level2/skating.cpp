@@ -14,7 +14,7 @@ void hushEverybody(level2::Scene&) {
 void haltLaughing(level2::Scene& s, rt::Clip& skater, std::initializer_list<rt::Clip*> bodies) {
   stopSound(SOUND_SKATE);
   for (const char* key : {"laugh", "GirlHappy", "BHappy"}) s.level.playEffects(key);
-  for (rt::Clip* body : bodies) body->gotoAndStop("laugh");
+  sendAll(bodies, "laugh");
   skater.gotoAndStop("blank");
 }
 
@@ -23,17 +23,17 @@ void haltLaughing(level2::Scene& s, rt::Clip& skater, std::initializer_list<rt::
 void Step2_Skollo::addSkatingRequests() {
   using namespace level2;
   request(hint, "h_hskate").guide(23, 21).bring(child("Dhskate"), kPomli).then([this] {
-    settlePomli("Expnormalskate");
+    pomli.settle("Expnormalskate");
     showHint("h_helmet");
   });
   request(hint, "h_helmet").guide(24, 21).bring(child("Dhelmet"), kPomli).then([this] {
-    settlePomli("Expnormalhelmet");
+    pomli.settle("Expnormalhelmet");
     showHint("h_hstick");
   });
   request(hint, "h_hstick").bring(child("Dstick"), kPomli).then([this] {
-    settlePomli("Expnormalstick");
+    pomli.settle("Expnormalstick");
     showBHint("h_skatebella");
-    settleDidor("Expnormalstick");
+    didor.settle("Expnormalstick");
     hideAll({stick1, stick2});
   });
 
@@ -61,7 +61,7 @@ void Step2_Skollo::addSkatingRequests() {
   request(bhint, "h_callbella")
       .guide(39, 20)
       .lifting("bellahit", didor3)
-      .onPick([this] { sendAway(didor3); })
+      .forGood()
       .bring(Dgirl, "placeliam3")
       .then([this] {
         didor7->gotoAndStop("normal");
@@ -76,14 +76,13 @@ void Step2_Skollo::addSkatingRequests() {
   request(hint, "h_skatepomli2")
       .guide(30, 31)
       .lifting("pomlihit", afterskatepomli)
-      .onPick([this] { sendAway(afterskatepomli); })
+      .forGood()
       .bring(Dbaby, "placeskatepomli")
       .then([this] {
         skatingpomli->gotoAndStop(1);
         blank({didor4, dozi6});
         currentDozi = dozi7;
-        dozi7->gotoAndStop("normal");
-        liamresponseTime = 0;
+        dozi.settle();
         didor5->gotoAndStop("normal");
       });
 }
@@ -92,8 +91,8 @@ void level2::directSkating(Director clip) {
   // Didor shows how. Pomli tries, and sits down hard.
   clip("belasketing_798").plays(3, "skate").silences(26, SOUND_SKATE).endsAt(26, [](Scene& s) {
     s.level.showHint("h_skatepomli");
-    s.level.settlePomli("Expnormalstick");
-    s.level.settleDidor("Expnormalstick");
+    s.level.pomli.settle("Expnormalstick");
+    s.level.didor.settle("Expnormalstick");
   });
   clip("pomfalldown_727").plays(5, "skate").silences(16, SOUND_SKATE).endsAt(25, [](Scene& s) {
     s.level.playEffects("cry");
@@ -104,7 +103,7 @@ void level2::directSkating(Director clip) {
   });
 
   // Dozi laughs until Didor has told him off. He is sorry, and helps Pomli up.
-  clip("jacklaughtopom_602").at(1, [](Scene& s) { ++s.level.liamlaughCount; }).at(8, [](Scene& s) {
+  clip("jacklaughtopom_602").counts(&Step2_Skollo::liamlaughCount).at(8, [](Scene& s) {
     if (s.level.liamlaughCount == 2) s.level.didor3->gotoAndStop("stoplaugh");
   });
   clip("belasay_don_tlaugh__800").endsAt(26, [](Scene& s) {
@@ -123,22 +122,20 @@ void level2::directSkating(Director clip) {
         s.level.lhint->moveTo({615, 135});
         s.level.showLHint("h_fallpomli1");
         s.level.fallpomli->gotoAndStop("lookliam");
-        s.level.liamresponseTime = 0;
-        s.host.gotoAndStop("Expnormalliam5");
+        s.level.dozi.settle("Expnormalliam5");
       });
   clip("lifttopom_811").endsAt(16, [](Scene& s) {
     s.level.currentBaby = s.level.standpomli;
     s.level.standpomli->gotoAndStop("talk");
-    s.level.liamresponseTime = 0;
-    s.host.gotoAndStop("Expnormalliam5");
+    s.level.dozi.settle("Expnormalliam5");
   });
 
   // "Let's skate together!"
   clip("letsdoskatetogether_837").plays(4, "talk").talks(2, 5, 20, [](Scene& s) {
     stopSound(SOUND_TALK);
     s.level.showBHint("h_callbella");
-    s.level.bellaresponseTime = s.level.responseTime = 0;
-    s.host.gotoAndStop("Expnormalhelp");
+    s.level.bellaresponseTime = 0;
+    s.level.pomli.settle("Expnormalhelp");
   });
   clip("skatetogether_815")
       .endsAt(1, hushEverybody)
@@ -149,8 +146,7 @@ void level2::directSkating(Director clip) {
         haltLaughing(s, s.self, {s.level.afterskatepomli, s.level.didor4, s.level.dozi6});
       });
   clip("pomlaughatend_824").repeats({&Step2_Skollo::laughCount, 2, 8}, [](Scene& s) {
-    s.level.didor4->gotoAndStop("normal");
-    s.level.dozi6->gotoAndStop("normal");
+    sendAll({s.level.didor4, s.level.dozi6}, "normal");
     s.host.gotoAndStop("trytalk");
   });
 
@@ -161,17 +157,15 @@ void level2::directSkating(Director clip) {
       .endsAt(27, [](Scene& s) {
         s.level.hint->moveTo({600, 165});
         s.level.showHint("h_skatepomli2");
-        s.level.responseTime = 0;
         s.level.didor4->gotoAndStop("normal");
-        s.host.gotoAndStop("Expnormalafter");
+        s.level.pomli.settle("Expnormalafter");
       });
   clip("pomskatelong_834").plays(5, "skate").endsAt(21, [](Scene& s) {
     haltLaughing(s, s.host, {s.level.photopomli, s.level.didor5, s.level.dozi7});
   });
   clip("hlaugh_851").repeats({&Step2_Skollo::laughCount, 2, 8}, [](Scene& s) {
     s.level.didor5->gotoAndStop("takephoto");
-    s.level.dozi7->gotoAndStop("normal");
-    s.host.gotoAndStop("normal");
+    sendAll({s.level.dozi7, &s.host}, "normal");
   });
 }
 

@@ -67,14 +67,14 @@ void level2::directSpade(Director clip) {
     s.level.igloo->show();
     s.host.gotoAndStop("normal");
   };
-  clip("Dadasksforsnow_636").endsAt(20, [](Scene& s) { s.host.gotoAndStop("presssnow"); });
+  clip("Dadasksforsnow_636").endsAt(20, goOnTo("presssnow"));
   clip("pressingthesnow_640").endsAt(26, [=](Scene& s) {
     s.level.showDHint("h_pcube");
-    s.level.settlePomli();
+    s.level.pomli.settle();
     dadIsDone(s);
   });
 
-  clip("Dadasksforsnowbluecube_642").endsAt(20, [](Scene& s) { s.host.gotoAndStop("presssnow1"); });
+  clip("Dadasksforsnowbluecube_642").endsAt(20, goOnTo("presssnow1"));
   clip("pressingthesnowblue_643").endsAt(28, [=](Scene& s) {
     s.level.bhint->mirror();
     s.level.bhint->moveTo({100, 200});
@@ -86,7 +86,7 @@ void level2::directSpade(Director clip) {
   clip("putsnowindarton_793").endsAt(14, [](Scene& s) {
     s.level.returnSpade();
     s.level.showBHint("h_fillcarton");
-    s.level.settleDidor("Expnormalcartonfill");
+    s.level.didor.settle("Expnormalcartonfill");
   });
 }
 

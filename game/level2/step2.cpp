@@ -22,11 +22,6 @@ const LevelRules kRules{
                                   {"BSorry", SOUND_BOYSORRY}}),
 };
 
-const Temper kPomliTemper{
-    .watch = "watch", .tense = "tense", .sobbing = "sobbing", .looking = {"lookdown"}};
-const Temper kDidorTemper{.watch = "", .tense = "GirlTense", .sobbing = "GirlSobbing"};
-const Temper kDoziTemper{.watch = "BWatch", .tense = "BTense", .sobbing = "BSob"};
-
 }  // namespace
 
 Step2_Skollo::Step2_Skollo(rt::Stage& stage) : FriendsLevel(stage, "Step2_Skollo", kRules) {}
@@ -44,10 +39,9 @@ void Step2_Skollo::setInitState() {
   currentBaby = igloopomli;
   currentDidor = didor1;
   currentDozi = dozi1;
-  // Only Pomli falls quiet when she is carried.
-  kids.push_back({currentBaby, responseTime, pomliHintCalled, kPomliTemper, kPomliVoice, Dbaby});
-  kids.push_back({currentDidor, bellaresponseTime, didorHintCalled, kDidorTemper, kDidorVoice, {}});
-  kids.push_back({currentDozi, liamresponseTime, doziHintCalled, kDoziTemper, kDoziVoice, {}});
+  pomli.temper.looking = {"lookdown"};
+  didor.temper.sobbing = "GirlSobbing";
+  didor.quietWhenCarried = dozi.quietWhenCarried = false;
   bubbles = {&hint, &dhint, &bhint, &lhint};
   steppedHomes = {carton};
 
@@ -59,17 +53,20 @@ void Step2_Skollo::setInitState() {
   addPhotoRequests();
   showHint("h_ycube");
 
-  blank({didor3, didor4, didor5, didor6, didor7, dozi3, dozi4, dozi5, dozi6, dozi7, dozi8, fishdad,
-         fallpomli, skatetogether, standpomli, afterskatepomli, skatingpomli, photopomli,
-         photodad});
-  letPressesThrough({"placeliam3", "placebella3", "placefishdad", "placeliam4", "placeliam5",
-                     "placeskatepomli", "placeliam8", "placephotodad"});
-  hideAll({snowclock, stick1, stick2, igloo1, igloo2, igloo3});
+  const auto objectArray = {didor3,          didor4,       didor5,     didor6,        didor7,
+                            dozi3,           dozi4,        dozi5,      dozi6,         dozi7,
+                            dozi8,           fishdad,      fallpomli,  skatetogether, standpomli,
+                            afterskatepomli, skatingpomli, photopomli, photodad};
+  const auto objectArray1 = {"placeliam3", "placebella3",     "placefishdad", "placeliam4",
+                             "placeliam5", "placeskatepomli", "placeliam8",   "placephotodad"};
+  const auto objectArray2 = {snowclock, stick1, stick2, igloo1, igloo2, igloo3};
+  blank(objectArray);
+  letPressesThrough(objectArray1);
+  hideAll(objectArray2);
 
-  dozi1->gotoAndStop("gossiping");
-  didor1->gotoAndStop("gossiping");
+  sendAll({dozi1, didor1}, "gossiping");
   playEffects("gossip");
-  settlePomli("lookdown");
+  pomli.settle("lookdown");
 }
 
 void Step2_Skollo::onEnter(rt::Event&) {
@@ -93,21 +90,6 @@ void Step2_Skollo::pickProp() {
     pickUp(child("Dbcarton"), carton);
   else
     Level::pickProp();
-}
-
-void Step2_Skollo::settlePomli(std::string_view pose) {
-  responseTime = 0;
-  igloopomli->gotoAndStop(pose);
-}
-
-void Step2_Skollo::settleDidor(std::string_view pose) {
-  bellaresponseTime = 0;
-  didor3->gotoAndStop(pose);
-}
-
-void Step2_Skollo::settleDozi(std::string_view pose) {
-  liamresponseTime = 0;
-  dozi3->gotoAndStop(pose);
 }
 
 }  // namespace game

@@ -18,11 +18,6 @@ class Step2_Skollo : public FriendsLevel {
   // The snow is delivered: the spade lies in its place again, empty.
   void returnSpade();
 
-  // Each sends the child by the igloo to a resting pose, and gives them patience afresh.
-  void settlePomli(std::string_view pose = "normal");
-  void settleDidor(std::string_view pose = "normal");
-  void settleDozi(std::string_view pose = "normal");
-
   Bubble dhint{child("dhint")};  // dad's
   int spadeCount = 0;            // diggings so far
   // Passes of the clips that loop.

@@ -22,7 +22,7 @@ void Step3_Skollo::addComingInRequests() {
         .guide(take, bring)
         .takenFrom(role.hit)
         .onPick([=, this, &role] {
-          role.settle("normalnosweater");
+          role.child.settle("normalnosweater");
           child(peg)->mouseEnabled = true;
         })
         .bring(child(copy), peg)
@@ -32,9 +32,9 @@ void Step3_Skollo::addComingInRequests() {
           orderMet();
         });
   };
-  hangUp(pomli, "h_hsweater", 3, 11, "Dhsweater", "placehsweater", sweater1);
-  hangUp(didor, "h_bsweater", 9, 10, "Dbsweater", "placebsweater", sweater3);
-  hangUp(dozi, "h_lsweater", 12, 13, "Dlsweater", "placelsweater", sweater2);
+  hangUp(asPomli, "h_hsweater", 3, 11, "Dhsweater", "placehsweater", sweater1);
+  hangUp(asDidor, "h_bsweater", 9, 10, "Dbsweater", "placebsweater", sweater3);
+  hangUp(asDozi, "h_lsweater", 12, 13, "Dlsweater", "placelsweater", sweater2);
 }
 
 void level3::directComingIn(Director clip) {

@@ -34,8 +34,8 @@ void Step3_Skollo::addCreamRequests() {
           role.sofa->gotoAndStop("takecream");
         });
   };
-  giveCream(didor, "h_cream", 23);
-  giveCream(dozi, "h_cream1", 24);
+  giveCream(asDidor, "h_cream", 23);
+  giveCream(asDozi, "h_cream1", 24);
 }
 
 void level3::directCream(Director clip) {

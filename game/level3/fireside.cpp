@@ -9,7 +9,7 @@ void Step3_Skollo::addFiresideRequests() {
   request(ohint, "h_mom")
       .guide(17, 18)
       .lifting("mhit", mom1)
-      .onPick([this] { sendAway(mom1); })
+      .forGood()
       .bring(child("Dmom"), "placemom")
       .then([this] {
         mom2->gotoAndStop("normal");
@@ -20,16 +20,16 @@ void Step3_Skollo::addFiresideRequests() {
   const auto seat = [this](const Role& role, const char* id, int take, int bring, const char* zone,
                            const char* pose) {
     const auto seated = [this, &role] {
-      if (&role != &dozi) role.timer = 0;  // he is too busy sneezing
+      if (&role != &asDozi) role.child.timer = 0;  // he is too busy sneezing
       orderMet();
     };
     carryChild(request(ohint, id), role, {role.start, role.sofa, zone, pose}, seated)
         .guide(take, bring)
-        .onPick([&role] { sendAway(role.start); });
+        .forGood();
   };
-  seat(pomli, "h_pomli", 3, 16, "placehsofa", "normal");
-  seat(didor, "h_didor", 9, 15, "placebsofa", "normal");
-  seat(dozi, "h_dozi", 12, 14, "placelsofa", "sneeze");
+  seat(asPomli, "h_pomli", 3, 16, "placehsofa", "normal");
+  seat(asDidor, "h_didor", 9, 15, "placebsofa", "normal");
+  seat(asDozi, "h_dozi", 12, 14, "placelsofa", "sneeze");
 
   request(ohint, "h_stick").guide(19, 20).bring(child("Dstick"), "mom2.mhit").then([this] {
     pickstick->mouseEnabled = false;
@@ -79,7 +79,7 @@ void level3::directFireside(Director clip) {
   });
 
   // Pomli warms her hands until his hurray makes everybody laugh.
-  clip("pomtakingwarmcopy_950").at(1, [](Scene& s) { ++s.level.warmCount; }).at(12, [](Scene& s) {
+  clip("pomtakingwarmcopy_950").counts(&Step3_Skollo::warmCount).replaysAt(12, [](Scene& s) {
     if (s.level.warmCount == 2) s.level.dozi2->gotoAndStop("hurray");
   });
   clip("jhurrey_yipee_1029")

@@ -8,14 +8,14 @@ void Step3_Skollo::addNumberGameRequests() {
   const auto goToMat = [this](const Role& role, const char* id, int take, int bring,
                               const char* zone, Request::Action also) {
     carryChild(request(role.bubble, id), role, {role.sofa, role.mat, zone}, [=, this, &role] {
-      role.timer = 0;
+      role.child.timer = 0;
       orderMet();
       also();
     }).guide(take, bring);
   };
-  goToMat(pomli, "h_sofapomli", 27, 28, "placesnowpomli", [this] { placesnowpomli->x = -300; });
-  goToMat(didor, "h_sofabella", 23, 26, "placesnowbella", [] {});
-  goToMat(dozi, "h_sofaliam", 24, 25, "placesnowliam", [this] { chimney->gotoAndStop(4); });
+  goToMat(asPomli, "h_sofapomli", 27, 28, "placesnowpomli", [this] { placesnowpomli->x = -300; });
+  goToMat(asDidor, "h_sofabella", 23, 26, "placesnowbella", [] {});
+  goToMat(asDozi, "h_sofaliam", 24, 25, "placesnowliam", [this] { chimney->gotoAndStop(4); });
 
   // The bowl comes from the bench, and then goes from hand to hand.
   const auto giveBowl = [this](const Role& role, int take, int bring) -> Request& {
@@ -24,14 +24,14 @@ void Step3_Skollo::addNumberGameRequests() {
         .bring(child("Dnumberbowl"), role.hitOf(role.mat));
   };
   const auto passBowl = [&](const Role& from, const Role& to, int take, int bring) -> Request& {
-    return giveBowl(to, take, bring).takenFrom(from.hit).onPick([&from] { from.settle(); });
+    return giveBowl(to, take, bring).takenFrom(from.hit).onPick([&from] { from.child.settle(); });
   };
-  giveBowl(pomli, 29, 30).then([this] { pomli3->gotoAndStop("decidenumber"); });
-  passBowl(pomli, didor, 31, 32).then([this] {
+  giveBowl(asPomli, 29, 30).then([this] { pomli3->gotoAndStop("decidenumber"); });
+  passBowl(asPomli, asDidor, 31, 32).then([this] {
     didor3->gotoAndStop("findnumber");
     pomli3->gotoAndStop("sawthem");
   });
-  passBowl(didor, dozi, 33, 34).then([this] { dozi3->gotoAndStop("findnumber"); });
+  passBowl(asDidor, asDozi, 33, 34).then([this] { dozi3->gotoAndStop("findnumber"); });
 }
 
 void level3::directNumberGame(Director clip) {

@@ -31,10 +31,10 @@ struct Miss {
 
 // clang-format off
 constexpr Miss kMisses[] = {
-    {&Step3_Skollo::dozi, &Step3_Skollo::didor,
+    {&Step3_Skollo::asDozi, &Step3_Skollo::asDidor,
      "jputcarrot_1091",       11, 22, kOnTheTummy, "GirlHappy", "h_removeliam",
      "jremoveblindfold_1096",     21,              "BTense",    "h_snowliam1"},
-    {&Step3_Skollo::didor, &Step3_Skollo::dozi,
+    {&Step3_Skollo::asDidor, &Step3_Skollo::asDozi,
      "belaputnodetoSM_1063",  15, 23, kOnTheHat,   "BHappy",    "h_removebella",
      "remonefold_1070",           25,              "GirlTense", "h_snowbella1"},
 };
@@ -48,7 +48,7 @@ void directMiss(level3::Director clip, const Miss& miss) {
         stopSound(SOUND_CHEER);
         s.level.playEffects("laugh");
         s.level.playEffects(miss.giggle);
-        level3::sendAll({s.level.pomli3, (s.level.*miss.other).mat}, "laugh");
+        sendAll({s.level.pomli3, (s.level.*miss.other).mat}, "laugh");
         s.level.ask(s.level.*miss.who, miss.peekId);
         s.host.gotoAndStop("normal1");
       });
@@ -79,15 +79,15 @@ void Step3_Skollo::addSnowmanRequests() {
   };
   // clang-format off
   const Turn kTurns[] = {
-      // who  requests                                        hand  bubble at the snowman
-      {dozi,  "h_snowliam",  "h_clickliam",  "h_removeliam",  34,   {629.6f, 141.25f}},
-      {didor, "h_snowbella", "h_clickbella", "h_removebella", 32,   {635.4f, 138.45f}},
-      {pomli, "h_snowpomli", "h_clickpomli", "h_removepomli", 30,   {614.05f, 139.65f}},
+      // who    requests                                        hand  bubble at the snowman
+      {asDozi,  "h_snowliam",  "h_clickliam",  "h_removeliam",  34,   {629.6f, 141.25f}},
+      {asDidor, "h_snowbella", "h_clickbella", "h_removebella", 32,   {635.4f, 138.45f}},
+      {asPomli, "h_snowpomli", "h_clickpomli", "h_removepomli", 30,   {614.05f, 139.65f}},
   };
   // clang-format on
 
   const auto sendOthers = [this](const Role& role, std::string_view label) {
-    for (const Role* other : {&pomli, &didor, &dozi})
+    for (const Role* other : {&asPomli, &asDidor, &asDozi})
       if (other != &role) other->mat->gotoAndStop(label);
   };
 
@@ -112,7 +112,7 @@ void Step3_Skollo::addSnowmanRequests() {
     carryChild(request(role.bubble, turn.go), role,
                {role.mat, role.easel, "placesnow", "normalcarrot"}, arrived)
         .guide(turn.take, 35)
-        .onPick([&role] { role.copy->gotoAndStop(kBlindfolded); });
+        .onPick([&role] { role.child.copy->gotoAndStop(kBlindfolded); });
 
     const auto tapChild = [&](const char* id) -> Request& {
       return request(role.bubble, id).guide(36).tap(role.hit, role.hitOf(role.easel));
@@ -136,19 +136,19 @@ void Step3_Skollo::addSnowmanRequests() {
     carryChild(request(role.bubble, id), role, {role.easel, role.mat, zone}, back)
         .guide(36, bring)
         .onPick([this, &role] {
-          role.copy->gotoAndStop(kPlain);
-          if (&role == &dozi) sendAway(dozi4);
+          role.child.copy->gotoAndStop(kPlain);
+          if (&role == &asDozi) sendAway(dozi4);
         });
   };
-  goBack(dozi, "h_snowliam1", 25, "placesnowliam", didor);
-  goBack(didor, "h_snowbella1", 26, "placesnowbella", pomli);
+  goBack(asDozi, "h_snowliam1", 25, "placesnowliam", asDidor);
+  goBack(asDidor, "h_snowbella1", 26, "placesnowbella", asPomli);
 }
 
 void level3::directSnowmanGame(Director clip) {
   clip("carrots_1059").pressable({1, 2, 3}).taken({4});
 
   for (const Miss& miss : kMisses) directMiss(clip, miss);
-  clip("belalaugh_1160").at(1, [](Scene& s) { ++s.level.laughCount; });
+  clip("belalaugh_1160").counts(&Step3_Skollo::laughCount);
 
   // Pomli gets it right.
   clip("putnosetoSM_1075")

@@ -11,7 +11,7 @@ using Counter = int Step3_Skollo::*;
 // A friend eats on and on, but has had enough after two spoonfuls.
 void directFriendEating(Directions<Step3_Skollo> eating, int last, Counter spoonfuls,
                         bool Step3_Skollo::*hadEnough) {
-  eating.at(1, [=](Scene& s) { ++(s.level.*spoonfuls); }).at(last, [=](Scene& s) {
+  eating.counts(spoonfuls).replaysAt(last, [=](Scene& s) {
     if (s.level.*spoonfuls >= 2) s.level.*hadEnough = true;
   });
 }
@@ -21,15 +21,15 @@ void directFriendEating(Directions<Step3_Skollo> eating, int last, Counter spoon
 void Step3_Skollo::addSoupRequests() {
   const auto sitDown = [this](const Role& role, const char* id, Move move, int delay) -> Request& {
     return carryChild(request(role.bubble, id), role, move, [=, this, &role] {
-      role.timer = 0;
+      role.child.timer = 0;
       orderMet(delay);
     });
   };
-  sitDown(pomli, "h_hplaceback", {pomli4, pomli2, "placehsofa"}, 10).guide(36, 16).onPick([this] {
+  sitDown(asPomli, "h_hplaceback", {pomli4, pomli2, "placehsofa"}, 10).guide(36, 16).onPick([this] {
     Dbaby->gotoAndStop(1);
   });
-  sitDown(didor, "h_bplaceback", {didor3, didor2, "placebsofa", "normalchick"}, 5).guide(32, 15);
-  sitDown(dozi, "h_lplaceback", {dozi3, dozi2, "placelsofa", "normalchick"}, 5).guide(34, 14);
+  sitDown(asDidor, "h_bplaceback", {didor3, didor2, "placebsofa", "normalchick"}, 5).guide(32, 15);
+  sitDown(asDozi, "h_lplaceback", {dozi3, dozi2, "placelsofa", "normalchick"}, 5).guide(34, 14);
 
   Clip* placetray = child("placetray");
   request(ohint, "h_souptray")
@@ -62,9 +62,9 @@ void Step3_Skollo::addSoupRequests() {
           orderMet();
         });
   };
-  serve(pomli, "h_hsoup", 27);
-  serve(didor, "h_bsoup", 23);
-  serve(dozi, "h_lsoup", 24);
+  serve(asPomli, "h_hsoup", 27);
+  serve(asDidor, "h_bsoup", 23);
+  serve(asDozi, "h_lsoup", 24);
 }
 
 void level3::directSoup(Director clip) {
@@ -84,10 +84,10 @@ void level3::directSoup(Director clip) {
 
   // Pomli eats until all three have had enough. Her praise wins the level.
   clip("pomdrinksoup_959")
-      .at(1, [](Scene& s) { ++s.level.hsoupCount; })
+      .counts(&Step3_Skollo::hsoupCount)
       .plays(6, "eat")
       .silences(16, SOUND_EAT)
-      .at(16, [](Scene& s) {
+      .replaysAt(16, [](Scene& s) {
         if (s.level.hsoupCount < 2 || !s.level.didorSoup || !s.level.doziSoup) return;
         s.level.hsoupCount = 0;
         s.host.gotoAndStop("tasty");

@@ -30,10 +30,6 @@ const LevelRules kRules{
                                   {"momlaugh", SOUND_MOMLAUGH}}),
 };
 
-const Temper kPomli{.watch = "watch", .tense = "tense", .sobbing = "sobbing"};
-const Temper kDidor{.watch = "", .tense = "GirlTense", .sobbing = "GirlSob"};
-const Temper kDozi{.watch = "BWatch", .tense = "BTense", .sobbing = "BSob"};
-
 }  // namespace
 
 Step3_Skollo::Step3_Skollo(rt::Stage& stage) : FriendsLevel(stage, "Step3_Skollo", kRules) {}
@@ -48,18 +44,19 @@ void Step3_Skollo::addScripts(rt::Stage& stage) {
 }
 
 void Step3_Skollo::setInitState() {
-  for (const Role* role : {&pomli, &didor, &dozi}) {
-    role->current = role->start;
-    blank({role->sofa, role->mat, role->easel});
-  }
-  blank({mom2, bowl1, bowl2, bowl3});
-  letPressesThrough({"placebsweater", "placelsweater", "placehsweater", "placehsofa", "placelsofa",
-                     "placebsofa", "placemom", "placesnow", "placetray", "placesnowliam"});
-  hideAll({sweater1, sweater2, sweater3, tray, hintArrow});
+  currentBaby = pomli1;
+  currentDidor = didor1;
+  currentDozi = dozi1;
+  const auto objectArray = {pomli2, pomli3, pomli4, didor2, didor3, didor4, dozi2,
+                            dozi3,  dozi4,  mom2,   bowl1,  bowl2,  bowl3};
+  const auto objectArray1 = {"placebsweater", "placelsweater", "placehsweater", "placehsofa",
+                             "placelsofa",    "placebsofa",    "placemom",      "placesnow",
+                             "placetray",     "placesnowliam"};
+  const auto objectArray2 = {sweater1, sweater2, sweater3, tray, hintArrow};
+  blank(objectArray);
+  letPressesThrough(objectArray1);
+  hideAll(objectArray2);
 
-  kids.push_back({currentBaby, responseTime, pomliHintCalled, kPomli, kPomliVoice, Dbaby});
-  kids.push_back({currentDidor, bellaresponseTime, didorHintCalled, kDidor, kDidorVoice, Dgirl});
-  kids.push_back({currentDozi, liamresponseTime, doziHintCalled, kDozi, kDoziVoice, Dboy});
   bubbles = {&hint, &ohint, &bhint, &lhint};
   steppedHomes = {carrot};
   landings = {{chimney, pickstick}, {snowman, pickfold}};
@@ -100,13 +97,8 @@ void Step3_Skollo::pickProp() {
     Level::pickProp();
 }
 
-void Step3_Skollo::Role::settle(std::string_view pose) const {
-  current->gotoAndStop(pose);
-  timer = 0;
-}
-
 void Step3_Skollo::ask(const Role& role, std::string_view id) {
-  if (&role == &pomli)
+  if (&role == &asPomli)
     showHint(id);
   else
     role.bubble.open(id);
@@ -114,8 +106,8 @@ void Step3_Skollo::ask(const Role& role, std::string_view id) {
 
 Request& Step3_Skollo::carryChild(Request& request, const Role& role, Move move,
                                   Request::Action then) {
-  return request.lifting(role.hit, move.from).bring(role.copy, move.zone).then([=, &role] {
-    role.current = move.to;
+  return request.lifting(role.hit, move.from).bring(role.child.copy, move.zone).then([=, &role] {
+    role.child.body = move.to;
     move.to->gotoAndStop(move.pose);
     then();
   });

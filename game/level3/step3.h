@@ -10,16 +10,12 @@ class Step3_Skollo : public FriendsLevel {
  public:
   // The three children go the same way, so most of the story is told once for any of them.
   struct Role {
+    Child& child;
+    Bubble& bubble;
     Clip *start, *sofa, *mat, *easel;  // a body for each place
     const char* hit;                   // the hit area in each of those
-    Clip* copy;
-    Bubble& bubble;
-    Clip*& current;
-    int& timer;
 
     std::string hitOf(const Clip* body) const { return body->name + "." + hit; }
-    // Sends the body that is in play to a resting pose, with fresh patience.
-    void settle(std::string_view pose = "normal") const;
   };
 
   explicit Step3_Skollo(rt::Stage& stage);
@@ -61,11 +57,9 @@ class Step3_Skollo : public FriendsLevel {
   Clip* const mom1 = child("mom1");
   Clip* const mom2 = child("mom2");
 
-  // clang-format off
-  const Role pomli{pomli1, pomli2, pomli3, pomli4, "pomlihit", Dbaby, hint,  currentBaby,  responseTime};
-  const Role didor{didor1, didor2, didor3, didor4, "bellahit", Dgirl, bhint, currentDidor, bellaresponseTime};
-  const Role dozi {dozi1,  dozi2,  dozi3,  dozi4,  "liamhit",  Dboy,  lhint, currentDozi,  liamresponseTime};
-  // clang-format on
+  const Role asPomli{pomli, hint, pomli1, pomli2, pomli3, pomli4, "pomlihit"};
+  const Role asDidor{didor, bhint, didor1, didor2, didor3, didor4, "bellahit"};
+  const Role asDozi{dozi, lhint, dozi1, dozi2, dozi3, dozi4, "liamhit"};
 
   // The room.
   Clip* const picture = child("picture");

@@ -21,13 +21,4 @@ void directSoup(Director clip);
 // Where the children's bubbles stand while they are on their mats.
 constexpr rt::Point kPomliMatBubble{408, 152}, kDidorMatBubble{300, 143}, kDoziMatBubble{199, 158};
 
-inline void sendAll(std::initializer_list<rt::Clip*> bodies, std::string_view label) {
-  for (rt::Clip* body : bodies) body->gotoAndStop(label);
-}
-
-// The finish of a clip that has nothing left to do but give way to the next pose.
-inline auto goOnTo(const char* label) {
-  return [label](Scene& s) { s.host.gotoAndStop(label); };
-}
-
 }  // namespace game::level3
