@@ -124,10 +124,10 @@ void Mixer::mix(std::span<StereoSample> out) {
 void Mixer::limit(std::span<StereoSample> out) {
   for (auto& [left, right] : out) {
     limiterGain_ = std::min(limiterGain_ + kLimiterRecovery, 1.f);
-    const float peak = std::max(std::abs(left), std::abs(right));
+    const float peak = std::max(std::abs(left), std::abs(right)) * masterGain;
     if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
-    left *= limiterGain_;
-    right *= limiterGain_;
+    left *= masterGain * limiterGain_;
+    right *= masterGain * limiterGain_;
   }
 }
 

@@ -22,6 +22,8 @@ class Mixer : public rt::Audio {
 
   // Until something listens, nothing plays.
   bool heard = false;
+  // Of the whole mix, before the limiter. Set it before anything listens.
+  float masterGain = 1;
 
   std::unique_ptr<rt::Sound> createSound(std::string_view assetClass) override;
   void stopAll() override;

@@ -3,6 +3,10 @@
 namespace platform {
 
 Speaker::Speaker(Mixer& mixer) {
+  // The recordings are levelled for full volume, but the game starts at 60%. This brings a level
+  // played that way to about -18 LUFS.
+  mixer.masterGain = 1.7f;
+
   SDL_AudioSpec format{};
   format.freq = kSampleRate;
   format.format = AUDIO_F32SYS;

@@ -19,7 +19,7 @@ NAGGING = Level(-16, -8)  # goes on until the child does something
 BACKDROP = Level(-21, -14)  # goes on under everything else
 
 SCREEN_MUSIC = Level(-19.5, -7.5)
-LEVEL_MUSIC = Level(-25, -12)
+LEVEL_MUSIC = Level(-23.5, -11.3)
 
 
 class Piece(NamedTuple):
