@@ -44,9 +44,9 @@ void Step2_Skollo::addSpadeRequests() {
 
 void Step2_Skollo::attachSpade() {
   isClickable = false;
-  Dspade->moveTo({537, 300});
   Dspade->gotoAndStop(kFull);
   carry(Dspade, nullptr);
+  Dspade->moveTo({537, 300});  // where the digging leaves it, until the pointer next moves
   hand->gotoAndStop(spadeCount == 1 ? kHandOnDad : kHandOnDidor);
 }
 

@@ -12,13 +12,6 @@ using testing::Not;
 
 class Level2Rules : public play::LevelTest<game::Step2_Skollo, 2> {
  protected:
-  // Waits for the body's next change of mood.
-  std::string nextMood(const rt::Clip* body) {
-    player.waitUntil(
-        [body, before = body->currentFrame()] { return body->currentFrame() != before; });
-    return std::string(body->currentLabel());
-  }
-
   void pickAndDrop() {
     guide.act();
     guide.act();
@@ -29,18 +22,18 @@ TEST_F(Level2Rules, PomliWaitsFromTheStart) {
   EXPECT_EQ(clock(), "06:00");
   EXPECT_EQ(player.waitUntil([&] { return level().pomliHintCalled; }), 5 + 2);
   EXPECT_EQ(player.waitUntil([&] { return level().igloopomli->isAt("tense"); }), 131 - 7);
-  EXPECT_EQ(nextMood(level().igloopomli), "sobbing");
+  EXPECT_EQ(nextPose(level().igloopomli), "sobbing");
 }
 
 TEST_F(Level2Rules, EachFriendHasMoodsAndAVoice) {
   guide.playUntil("h_carton");
   player.heard();
-  EXPECT_EQ(nextMood(level().didor3), "watch");
+  EXPECT_EQ(nextPose(level().didor3), "watch");
   EXPECT_TRUE(level().dozi3->isAt("watch"));
   const auto heard = player.heard();
   EXPECT_THAT(heard, Contains("BWatchSound"));
   EXPECT_THAT(heard, Not(Contains("GirlWatchSound")));
-  EXPECT_EQ(nextMood(level().didor3), "normal") << "dad's wish is not hers";
+  EXPECT_EQ(nextPose(level().didor3), "normal") << "dad's wish is not hers";
 
   const struct {
     const char *request, *body, *suffix, *tense, *sob;
@@ -55,7 +48,7 @@ TEST_F(Level2Rules, EachFriendHasMoodsAndAVoice) {
     for (const auto& [mood, sound] :
          {std::pair{"Exptense", wait.tense}, {"Expsobbing", wait.sob}, {"Exptense", wait.tense}}) {
       player.heard();
-      EXPECT_EQ(nextMood(level().child(wait.body)), mood + std::string(wait.suffix));
+      EXPECT_EQ(nextPose(level().child(wait.body)), mood + std::string(wait.suffix));
       EXPECT_THAT(player.heard(), Contains(sound));
     }
   }
@@ -118,6 +111,8 @@ TEST_F(Level2Rules, DiggingEndsWithTheFullSpadeInHand) {
     EXPECT_EQ(player.waitUntil([&] { return level().dragObject == level().Dspade; }), 33);
     EXPECT_EQ(level().Dspade->currentFrame(), 2);
     EXPECT_EQ(level().hand->currentFrame(), handFrame);
+    player.tick();
+    EXPECT_EQ(level().Dspade->position(), (rt::Point{537, 300})) << "not back at the last tap";
 
     const int score = level().gameScore;
     player.tap(handFrame == 6 ? "igloopomli.pomlihit" : "igloodad.dadhit");

@@ -1,5 +1,3 @@
-#include <random>
-
 #include "game/level2/step2.h"
 #include "tests/support/level_test.h"
 
@@ -13,23 +11,10 @@ using testing::UnorderedElementsAre;
 
 class Level2Story : public play::LevelTest<game::Step2_Skollo, 2> {
  protected:
-  // Meets the request that is up.
-  void meet() {
-    for (const int score = level().gameScore; level().gameScore == score;) guide.act();
-  }
-
   // For how many ticks the clip next stands at that label.
   int lengthOf(const rt::Clip* clip, std::string_view label) {
     player.waitUntil([&] { return clip->isAt(label); });
     return player.waitUntil([&] { return !clip->isAt(label); });
-  }
-
-  std::set<std::string> loopingEffects() {
-    std::set<std::string> loops;
-    for (const auto& channel : player.device.channels)
-      if (channel->loops && channel->assetClass != "IngameSound2")
-        loops.insert(channel->assetClass);
-    return loops;
   }
 
   void giveDadTheEmptySpade() {
@@ -92,26 +77,6 @@ TEST_F(Level2Story, CanBeFinishedAfterDadIsGivenTheEmptySpade) {
   EXPECT_THAT(fingers.complaints, IsEmpty());
 }
 
-TEST(Level2, CanBeFinishedWhateverElseIsTapped) {
-  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    play::Player player;
-    player.startLevel(2);
-    play::Guide guide(player);
-    std::mt19937 random(seed);
-    for (int taps = 0; taps < 1500 && !Skollo::levelup; ++taps) {
-      // Half of them among the things that lie in front.
-      const float y = random() % 2 ? 400 + random() % 40 : 60 + random() % 340;
-      player.tap({static_cast<float>(random() % 800), y});
-      player.tick(random() % 4);
-      for (int acts = random() % 6 ? 0 : 14; acts > 0; --acts) guide.act();
-    }
-    guide.playToEnd();
-    EXPECT_THAT(player.level()->gameScore, testing::AnyOf(2700, 2800));
-    EXPECT_THAT(player.errors(), IsEmpty());
-  }
-}
-
 TEST_F(Level2Story, EveryBubblePointsAtItsSpeaker) {
   const struct {
     const char *request, *bubble, *speaker;
@@ -135,29 +100,24 @@ TEST_F(Level2Story, EveryBubblePointsAtItsSpeaker) {
 
 TEST_F(Level2Story, LoopsRunTheirPasses) {
   EXPECT_EQ(level().laughCount, 0) << "the set-up leaves no trace";
-  guide.playUntil("h_pcube");
-  meet();
+  meet("h_pcube");
   player.heard();
   // Each is left on the tick that shows its last frame.
   EXPECT_EQ(lengthOf(level().igloopomli, "jump"), 4 * 8 - 1);
   EXPECT_THAT(player.heard(), Contains("JumpSound").Times(1 + 4));
   EXPECT_EQ(lengthOf(level().igloopomli, "hii"), 2 * 10 - 1);
 
-  guide.playUntil("h_bcube");
-  meet();
+  meet("h_bcube");
   EXPECT_EQ(lengthOf(level().igloopomli, "clap"), 2 * 11 - 1);
 
-  guide.playUntil("h_fallpomli1");
-  meet();
+  meet("h_fallpomli1");
   player.heard();
   EXPECT_EQ(lengthOf(level().standpomli, "talk"), 20 + 16 - 1);
   EXPECT_THAT(player.heard(), Contains("TalkSound").Times(1));
 
-  guide.playUntil("h_skatepomli1");
-  meet();
+  meet("h_skatepomli1");
   EXPECT_EQ(lengthOf(level().afterskatepomli, "laugh"), 2 * 8 - 1);
-  guide.playUntil("h_skatepomli2");
-  meet();
+  meet("h_skatepomli2");
   EXPECT_EQ(lengthOf(level().photopomli, "laugh"), 2 * 8 - 1);
 }
 
@@ -167,27 +127,23 @@ TEST_F(Level2Story, SoundsLoopAsLongAsTheirCause) {
     std::set<std::string> expected;
     if (kChatter.contains(step.request) && level().gameScore < 400) expected = {"GossipSound"};
     if (step.request == std::string("h_fallpomli")) expected = {"CrySound"};
-    EXPECT_EQ(loopingEffects(), expected) << step.request;
+    EXPECT_EQ(loops(), expected) << step.request;
   };
 
-  guide.playUntil("h_skatepomli");
-  meet();
+  meet("h_skatepomli");
   player.waitUntil([&] { return level().didor3->isAt("stoplaugh"); });
-  EXPECT_THAT(loopingEffects(), UnorderedElementsAre("CrySound", "BHappySound"));
+  EXPECT_THAT(loops(), UnorderedElementsAre("CrySound", "BHappySound"));
 
   for (const auto& [request, body] : {std::pair{"h_skatepomli1", level().afterskatepomli},
                                       std::pair{"h_skatepomli2", level().photopomli}}) {
-    guide.playUntil(request);
-    meet();
+    meet(request);
     player.waitUntil([body] { return body->isAt("laugh"); });
-    EXPECT_THAT(loopingEffects(),
-                UnorderedElementsAre("LaughSound", "GirlHappySound", "BHappySound"));
+    EXPECT_THAT(loops(), UnorderedElementsAre("LaughSound", "GirlHappySound", "BHappySound"));
   }
 
-  guide.playUntil("h_boy1");
-  meet();
+  meet("h_boy1");
   player.waitUntil([&] { return level().photopomli->isAt("happy"); });
-  EXPECT_THAT(loopingEffects(), ElementsAre("LaughSound"));
+  EXPECT_THAT(loops(), ElementsAre("LaughSound"));
 }
 
 TEST_F(Level2Story, WhatIsGoneCannotBePickedAgain) {

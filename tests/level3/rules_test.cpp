@@ -12,12 +12,6 @@ using testing::Not;
 
 class Level3Rules : public play::LevelTest<game::Step3_Skollo, 3> {
  protected:
-  // Waits for the next change of that body's pose, and gives the new one.
-  std::string nextPose(const rt::Clip* body) {
-    waited =
-        player.waitUntil([=, from = body->currentFrame()] { return body->currentFrame() != from; });
-    return std::string(body->currentLabel());
-  }
   void land() {
     player.waitUntil([&] { return !level().dragObject; });
   }
@@ -26,18 +20,15 @@ class Level3Rules : public play::LevelTest<game::Step3_Skollo, 3> {
     player.tap(player.get(name).position());
     return level().dragObject != nullptr;
   }
-
-  int waited = 0;
 };
 
 TEST_F(Level3Rules, MoodsStepEvery90FramesAndDidorWatchesInSilence) {
   EXPECT_EQ(clock(), "05:00");
   player.heard();
-  EXPECT_EQ(nextPose(level().didor1), "watch");
-  EXPECT_EQ(waited, 91);
+  EXPECT_EQ(player.waitUntil([&] { return level().didor1->isAt("watch"); }), 91);
   EXPECT_THAT(player.heard(), ElementsAre("WatchSound", "BWatchSound"));
-  EXPECT_EQ(nextPose(level().didor1), "normal") << "mom's requests make nobody wait";
-  EXPECT_EQ(waited, 90);
+  EXPECT_EQ(player.waitUntil([&] { return !level().didor1->isAt("watch"); }), 90);
+  EXPECT_TRUE(level().didor1->isAt("normal")) << "mom's requests make nobody wait";
 }
 
 TEST_F(Level3Rules, ChickMoodsKeepToTheirOwnSet) {

@@ -1,5 +1,3 @@
-#include <random>
-
 #include "game/level3/step3.h"
 #include "tests/support/level_test.h"
 
@@ -23,12 +21,6 @@ const std::vector<std::set<std::string>> kPools = {{"h_hsweater", "h_bsweater", 
 
 class Level3Story : public play::LevelTest<game::Step3_Skollo, 3> {
  protected:
-  void meet(std::string_view request) {
-    guide.playUntil(request);
-    const int before = level().gameScore;
-    guide.playWhile([&] { return level().gameScore == before; });
-  }
-
   // The values that a clip's frame takes from now on.
   void follow(const rt::Clip* clip, std::vector<int>& frames) {
     player.onTick = [clip, &frames] {
@@ -68,30 +60,6 @@ TEST(Level3, PlaysToTheWinScreenInEveryOrderOfEveryPool) {
     ASSERT_THAT(player.errors(), IsEmpty());
   }
   EXPECT_THAT(seen, Each(SizeIs(6)));
-}
-
-// Between the right taps come taps on whatever can be pressed, and on anywhere at all.
-TEST(Level3, CanBeFinishedWhateverElseIsTapped) {
-  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    play::Player player(seed);
-    player.startLevel(3);
-    play::Guide guide(player);
-    std::mt19937 whim(seed);
-    while (player.level() && !Skollo::isLevelUp) {
-      if (whim() % 3 == 0) {
-        const auto& things = player.level()->children();
-        rt::Point at = things[whim() % things.size()]->bounds().centre();
-        if (whim() % 4 == 0) at = {float(whim() % 800), float(whim() % 480)};
-        const bool onTheLogo = at.y < 50;
-        if (!onTheLogo) player.tap(at);
-      }
-      whim() % 6 == 0 ? guide.act() : player.tick();
-    }
-    ASSERT_EQ(player.screen(), "Step3_Skollo");
-    EXPECT_EQ(player.level()->gameScore, 4400);
-    ASSERT_THAT(player.errors(), IsEmpty());
-  }
 }
 
 TEST_F(Level3Story, OrdersComeAfterTheirDelays) {
@@ -202,16 +170,13 @@ TEST_F(Level3Story, OnlyTheFireAndTheLaughsAtTheSnowmanOutlastAnAction) {
   guide.beforeTake = [&](const play::Step& step) {
     const std::set<std::string> kLaughedAt = {"h_removeliam", "h_snowliam1", "h_removebella",
                                               "h_snowbella1"};
-    std::set<std::string> loops, expected;
-    for (const auto& channel : player.device.channels)
-      if (channel->loops && !channel->assetClass.starts_with("Ingame"))
-        loops.insert(channel->assetClass);
+    std::set<std::string> looping = loops(), expected;
     if (level().chimney->currentFrame() >= 3) expected.insert("FireSound");
     if (kLaughedAt.contains(step.request))
       expected.insert(
           {"LaughSound", step.bubble == std::string("lhint") ? "GirlHappySound" : "BHappySound"});
-    if (level().pomli2->isAt("soup")) loops.erase("EatSound");
-    EXPECT_EQ(loops, expected) << step.request;
+    if (level().pomli2->isAt("soup")) looping.erase("EatSound");
+    EXPECT_EQ(looping, expected) << step.request;
   };
   guide.playToEnd();
 }

@@ -21,6 +21,27 @@ class LevelTest : public testing::Test {
   std::string clock() { return level().textField("txtTime")->text(); }
   int bar() { return level().gameBar->currentFrame(); }
 
+  // The effects that are looping just now.
+  std::set<std::string> loops() {
+    std::set<std::string> names;
+    for (const auto& channel : player.device.channels)
+      if (channel->loops && !channel->assetClass.starts_with("Ingame"))
+        names.insert(channel->assetClass);
+    return names;
+  }
+
+  // Waits for the next change of that body's pose, and gives the new one.
+  std::string nextPose(const rt::Clip* body) {
+    player.waitUntil([=, from = body->currentFrame()] { return body->currentFrame() != from; });
+    return std::string(body->currentLabel());
+  }
+
+  // Plays on until that request has been met, and one tick more.
+  void meet(std::string_view request) {
+    guide.playUntil(request);
+    guide.playWhile([&, before = level().gameScore] { return level().gameScore == before; });
+  }
+
   // Takes the thing and lets it go where nobody wants it.
   void fumble(std::string_view path) {
     player.waitUntil([&] { return level().bighand->visible; });

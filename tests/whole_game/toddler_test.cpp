@@ -16,7 +16,7 @@ struct LevelFacts {
 class Toddler : public testing::TestWithParam<LevelFacts> {};
 
 std::pair<int, int> seeds() {
-  std::pair range{1, 12};
+  std::pair range{1, 20};
   if (const char* asked = std::getenv("SKOLLO_SEEDS"))
     std::sscanf(asked, "%d..%d", &range.first, &range.second);
   return range;
