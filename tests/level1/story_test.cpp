@@ -108,12 +108,9 @@ TEST_F(Level1Story, LoopsRunTheirPasses) {
 TEST_F(Level1Story, NoLoopOutlastsItsCause) {
   guide.beforeTake = [&](const play::Step& step) {
     const std::string request = step.request;
-    for (const auto& channel : player.device.channels) {
-      const bool ringing = request == "h_firstphone" || request == "h_mobile";
-      if (!channel->loops || channel->assetClass == "IngameSound1") continue;
-      EXPECT_TRUE(ringing && channel->assetClass == "RingSound")
-          << channel->assetClass << " at " << request;
-    }
+    std::set<std::string> looping = loops();
+    if (request == "h_firstphone" || request == "h_mobile") looping.erase("RingSound");
+    EXPECT_THAT(looping, IsEmpty()) << request;
   };
   guide.playToEnd();
 }
