@@ -54,7 +54,7 @@ void level3::directComingIn(Director clip) {
   // He sneezes until mom has spoken; the first time makes the girls jump.
   clip("Jakewillsneeze__1142").plays(5, "sneeze").silences(23, SOUND_SNEEZE).at(23, [](Scene& s) {
     if (!s.level.pomli1->isAt("lookpicture")) return;
-    s.level.picture->gotoAndStop(1);
+    putBack(s.level.picture, "frompomli");
     s.level.playEffects("shock");
     sendAll({s.level.pomli1, s.level.didor1}, "shock");
   });

@@ -8,9 +8,9 @@ namespace {
 using level3::Scene;
 
 // `creamOut` is the frame on which the cream leaves the tube.
-void directTakingCream(Directions<Step3_Skollo> taking, int creamOut, int last) {
-  taking.plays(creamOut, "creamdrop").silences(last, SOUND_CREAMDROP).endsAt(last, [](Scene& s) {
-    s.level.cream->gotoAndStop(1);
+void directTakingCream(Directions<Step3_Skollo> taking, int creamOut, int last, const char* way) {
+  taking.plays(creamOut, "creamdrop").silences(last, SOUND_CREAMDROP).endsAt(last, [way](Scene& s) {
+    level3::putBack(s.level.cream, way);
     s.host.gotoAndStop("movehand");
   });
 }
@@ -46,12 +46,12 @@ void level3::directCream(Director clip) {
     s.level.pomli.settle();
   });
 
-  directTakingCream(clip("belatakingcreem_992"), 4, 13);
+  directTakingCream(clip("belatakingcreem_992"), 4, 13, "fromdidor");
   clip("creemapplyonface_987").repeats({&Step3_Skollo::moveCount, 2, 9}, [](Scene& s) {
     s.level.showLHint("h_cream1");
     finishRubbing(s);
   });
-  directTakingCream(clip("takecreem_1014"), 2, 12);
+  directTakingCream(clip("takecreem_1014"), 2, 12, "fromdozi");
   clip("jackapplycreem_1015").repeats({&Step3_Skollo::moveCount, 2, 9}, [](Scene& s) {
     s.level.pomli2->gotoAndStop("playgame");
     finishRubbing(s);

@@ -58,7 +58,7 @@ void level3::directFireside(Director clip) {
       .plays(5, "lighter")
       .silences(25, SOUND_LIGHTER)
       .endsAt(25, [](Scene& s) {
-        s.level.lighter->gotoAndStop(1);
+        putBack(s.level.lighter, "frommom");
         s.host.gotoAndStop("placestick");
       });
   clip("throughinchimny01_1041")
@@ -66,7 +66,11 @@ void level3::directFireside(Director clip) {
       .at(9, [](Scene& s) { s.level.chimney->gotoAndStop(3); })
       .silences(23, SOUND_SNEEZE)
       .endsAt(23, [](Scene& s) {
-        sendAll({s.level.pomli2, s.level.dozi2, s.level.didor2}, "warm");
+        for (rt::Clip* body : {s.level.pomli2, s.level.dozi2, s.level.didor2}) {
+          body->gotoAndStop("warm");
+          body->child("chilled")->hide();
+          body->child("thawed")->show();
+        }
         s.host.gotoAndStop("normal");
       });
 

@@ -54,7 +54,7 @@ void level3::directNumberGame(Director clip) {
         s.host.gotoAndStop("Expnormalbowl");
       });
   clip("jremovecoin_1180").plays(12, "sayone").silences(33, SOUND_SAYONE).endsAt(33, [](Scene& s) {
-    s.level.numberbowl->gotoAndStop(1);
+    putBack(s.level.numberbowl, "fromdozi");
     s.level.pomli3->gotoAndStop("third");
     s.host.gotoAndStop("normal");
   });

@@ -12,7 +12,7 @@ using Role = Step3_Skollo::Role;
 constexpr int kPlain = 1, kBlindfolded = 2;
 
 // The snowman's frames.
-constexpr int kWaiting = 1, kOnTheTummy = 3, kOnTheHat = 4, kOnTheNose = 5, kFinished = 6;
+constexpr int kOnTheTummy = 3, kOnTheHat = 4, kOnTheNose = 5, kFinished = 6;
 
 auto showSnowman(int frame) {
   return [frame](Scene& s) { s.level.snowman->gotoAndStop(frame); };
@@ -26,17 +26,17 @@ struct Miss {
   const char *giggle, *peekId;
   const char* peeking;
   int peeked;
-  const char *sigh, *backId;
+  const char *sigh, *backId, *wayBack;
 };
 
 // clang-format off
 constexpr Miss kMisses[] = {
     {&Step3_Skollo::asDozi, &Step3_Skollo::asDidor,
      "jputcarrot_1091",       11, 22, kOnTheTummy, "GirlHappy", "h_removeliam",
-     "jremoveblindfold_1096",     21,              "BTense",    "h_snowliam1"},
+     "jremoveblindfold_1096",     21,              "BTense",    "h_snowliam1",  "fromdozi"},
     {&Step3_Skollo::asDidor, &Step3_Skollo::asDozi,
      "belaputnodetoSM_1063",  15, 23, kOnTheHat,   "BHappy",    "h_removebella",
-     "remonefold_1070",           25,              "GirlTense", "h_snowbella1"},
+     "remonefold_1070",           25,              "GirlTense", "h_snowbella1", "fromdidor"},
 };
 // clang-format on
 
@@ -54,7 +54,7 @@ void directMiss(level3::Director clip, const Miss& miss) {
       });
   clip(miss.peeking).endsAt(miss.peeked, [&miss](Scene& s) {
     s.level.pickfold->mouseEnabled = true;
-    s.level.snowman->gotoAndStop(kWaiting);
+    level3::putBack(s.level.snowman, miss.wayBack);
     s.level.playEffects(miss.sigh);
     s.level.ask(s.level.*miss.who, miss.backId);
     s.host.gotoAndStop("Exptensefold");

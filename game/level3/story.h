@@ -21,4 +21,10 @@ void directSoup(Director clip);
 // Where the children's bubbles stand while they are on their mats.
 constexpr rt::Point kPomliMatBubble{408, 152}, kDidorMatBubble{300, 143}, kDoziMatBubble{199, 158};
 
+// The prop is ready again at once, while its picture floats home by the way that is named.
+inline void putBack(rt::Clip* prop, std::string_view way) {
+  prop->gotoAndStop(1);
+  prop->child("thing")->gotoAndStop(way);
+}
+
 }  // namespace game::level3

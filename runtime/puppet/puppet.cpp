@@ -23,10 +23,11 @@ bool isBlinking(int life) {
 Point pointOf(const Numbers& numbers) { return {numbers[0], numbers[1]}; }
 
 template <class Object>
-void forEachPuppet(Object& tree, const auto& visit) {
+void forEachSeenPuppet(Object& tree, const auto& visit) {
   using Found = std::conditional_t<std::is_const_v<Object>, const Puppet, Puppet>;
+  if (!tree.visible) return;
   if (auto* clip = dynamic_cast<const Clip*>(&tree))
-    for (const auto& child : clip->children()) forEachPuppet<Object>(*child, visit);
+    for (const auto& child : clip->children()) forEachSeenPuppet<Object>(*child, visit);
   else if (auto* puppet = dynamic_cast<Found*>(&tree))
     visit(*puppet);
 }
@@ -40,7 +41,7 @@ Puppet::Puppet(Stage& stage, const Placement& placement)
       lifeAtBirth_(placement.character * kOutOfStep) {}
 
 void Puppet::handOver(const DisplayObject& tree, std::vector<Handover>& handovers) {
-  forEachPuppet(tree, [&](const Puppet& puppet) {
+  forEachSeenPuppet(tree, [&](const Puppet& puppet) {
     // One that has not lived through a tick was never seen.
     if (puppet.age() > 0)
       handovers.push_back(
@@ -50,7 +51,7 @@ void Puppet::handOver(const DisplayObject& tree, std::vector<Handover>& handover
 
 void Puppet::takeOver(DisplayObject& tree, const std::vector<Handover>& handovers) {
   if (handovers.empty()) return;
-  forEachPuppet(tree, [&](Puppet& puppet) {
+  forEachSeenPuppet(tree, [&](Puppet& puppet) {
     for (const Handover& handover : handovers) {
       if (handover.who != &puppet.who_) continue;
       puppet.lifeAtBirth_ = handover.life;
