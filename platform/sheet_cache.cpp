@@ -1,14 +1,17 @@
 #include "platform/sheet_cache.h"
 
+#include <malloc.h>
 #include <zstd.h>
+
+#include <utility>
 
 #include "runtime/archive.h"
 
 namespace platform {
 namespace {
 
-// About what a level needs with its end box. A picture that needs more gets more.
-constexpr std::size_t kBudget = 32 << 20;
+// A level, its end box and the screens around it. A picture that needs more gets more.
+constexpr std::size_t kBudget = 44 << 20;
 
 // Unpacks a few rows at a time: a buffer for the whole sheet takes longer to get than to fill.
 bool unpackInto(SDL_Texture* texture, const rt::Sheet& sheet, const std::string& file) {
@@ -32,6 +35,12 @@ bool unpackInto(SDL_Texture* texture, const rt::Sheet& sheet, const std::string&
 
 SheetCache::SheetCache(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets)
     : renderer_(renderer), art_(art), assets_(std::move(assets)), entries_(art.sheets.size()) {}
+
+void SheetCache::beginPicture() {
+  ++pictures_;
+  // Where textures live in ordinary memory, the heap would keep the holes that they leave.
+  if (std::exchange(dropped_, false)) malloc_trim(0);
+}
 
 SDL_Texture* SheetCache::texture(int sheet) {
   Texture& loaded = entries_[sheet].texture;
@@ -57,6 +66,7 @@ void SheetCache::makeRoom(std::size_t bytes) {
   for (const int i : idle) {
     if (bytes <= kBudget) break;
     entries_[i].texture.reset();
+    dropped_ = true;
     bytes -= art_.sheets[i].bytes();
   }
 }

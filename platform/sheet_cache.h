@@ -16,7 +16,7 @@ class SheetCache {
   SheetCache(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets);
 
   // A picture first says which sheets it needs, so that none of them is dropped for another.
-  void beginPicture() { ++pictures_; }
+  void beginPicture();
   void keep(int sheet) { entries_[sheet].lastUsed = pictures_; }
   // Throws if the sheet cannot be loaded.
   SDL_Texture* texture(int sheet);
@@ -42,6 +42,7 @@ class SheetCache {
   std::filesystem::path assets_;
   std::vector<Entry> entries_;
   long pictures_ = 0;
+  bool dropped_ = false;
 };
 
 }  // namespace platform
