@@ -4,7 +4,6 @@ namespace play {
 namespace {
 
 constexpr rt::Rect kAboveWrists{0, 0, 800, 456}, kBanner{240, 0, 320, 50};
-constexpr rt::Rect kBubbleBody{-46, -37, 92, 74};
 
 bool inside(const rt::Rect& inner, const rt::Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -16,7 +15,7 @@ std::vector<rt::Rect> openBubbles(const game::Level& level) {
   for (auto& child : level.children())
     if (child->name.ends_with("hint") && child->visible &&
         static_cast<const rt::Clip&>(*child).isAt("end"))
-      bodies.push_back(child->stageMatrix() * kBubbleBody);
+      bodies.push_back(child->bounds());
   return bodies;
 }
 
