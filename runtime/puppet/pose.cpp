@@ -40,6 +40,12 @@ float frameOf(const Motion& motion, float clock) {
   return clock - std::floor(clock / motion.frames) * motion.frames + 1;
 }
 
+// A shoe turns round by growing through nothing, but must never be seen edge-on.
+float keepThick(float width) {
+  constexpr float kThinnest = 0.75f;
+  return std::copysign(std::max(std::abs(width), kThinnest), width);
+}
+
 }  // namespace
 
 void Pose::play(const Character& who, const Act& act, float clock, int life) {
@@ -107,9 +113,9 @@ void Skeleton::reach(const Character& who, int index, const Pose& pose) {
   chains_[index] = {root, middle, end - noLongerThan(lower, limb.inset)};
 
   const float swivel = std::atan2(-lower.x, lower.y) * 180 / std::numbers::pi_v<float>;
-  bones_[limb.tip] =
-      frame * Matrix::place(end, joint.rot + (limb.swivels ? swivel : 0),
-                            tip.scale.x * (1 + joint.grow.x), tip.scale.y * (1 + joint.grow.y));
+  bones_[limb.tip] = frame * Matrix::place(end, joint.rot + (limb.swivels ? swivel : 0),
+                                           tip.scale.x * keepThick(1 + joint.grow.x),
+                                           tip.scale.y * (1 + joint.grow.y));
 }
 
 void Skeleton::trail(const Character& who, const Skeleton& before) {
