@@ -152,9 +152,10 @@ TEST_F(Level1Rules, TheEndBoxComes30FramesAfterTheGoodbye) {
   player.tick(18);
   fumble("cream");
   player.waitUntil([&] { return level().dadpomli->isAt("happy"); });
+  player.tick();
   EXPECT_EQ(bar(), 100);
   EXPECT_EQ(level().dragObject, nullptr);
-  EXPECT_EQ(player.waitUntil([&] { return Skollo::isLevelUp; }), 29);
+  EXPECT_EQ(1 + player.waitUntil([&] { return Skollo::isLevelUp; }), 30);
   EXPECT_EQ(level().cream->currentFrame(), 1) << "what was flying has been put back";
   EXPECT_EQ(player.get("Dcream").x, -700);
 
