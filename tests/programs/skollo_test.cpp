@@ -81,7 +81,7 @@ TEST_F(Installed, StartsOnARealClickAndFallsSilentWhileMinimised) {
   };
   ASSERT_TRUE(eventually([&] {
     look();
-    desktop.xdotool("mousemove 400 296 click 1");
+    desktop.xdotool("mousemove 640 292 click 1");
     return sounds();
   }));
   EXPECT_TRUE(eventually([&] {
