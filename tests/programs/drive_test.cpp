@@ -13,13 +13,15 @@ using nlohmann::json;
 
 struct Drive {
   explicit Drive(const std::string& flags = "")
-      : process(tests::shellWord(platform::programFolder() / "drive") + " " + flags) {}
+      : process(tests::cachesIn(home.path()) +
+                tests::shellWord(platform::programFolder() / "drive") + " " + flags) {}
 
   json operator()(const std::string& command) {
     process.writeLine(command);
     return json::parse(process.readLine());
   }
 
+  tests::ScratchFolder home;
   tests::Process process;
 };
 
