@@ -69,8 +69,9 @@ TEST(Drive, StartsInsideALevelAndReplaysItsSeed) {
 
 TEST(Drive, AnswersAMistakeWithAnErrorAndGoesOn) {
   Drive drive;
-  for (const char* command : {"", "dance", "tick", "tick -1", "tick 1.5", "press 1", "press a b",
-                              "move nan 1", "release now", "shot", "shot /no/such/folder", "\xff"})
+  for (const char* command :
+       {"", "dance", "tick", "tick -1", "tick 1.5", "tick 2592001", "tick 99999999999", "press 1",
+        "press a b", "move nan 1", "release now", "shot", "shot /no/such/folder", "\xff"})
     EXPECT_TRUE(drive(command).contains("error")) << command;
   EXPECT_EQ(drive("tick 1"), json({{"ticks", 1}}));
 }
