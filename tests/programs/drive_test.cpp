@@ -12,8 +12,8 @@ namespace {
 using nlohmann::json;
 
 struct Drive {
-  explicit Drive(const std::string& flags = "")
-      : process(tests::cachesIn(home.path()) +
+  explicit Drive(const std::string& flags = "", const std::string& environment = "")
+      : process(environment + " " + tests::cachesIn(home.path()) +
                 tests::shellWord(platform::programFolder() / "drive") + " " + flags) {}
 
   json operator()(const std::string& command) {
@@ -78,11 +78,13 @@ TEST(Drive, AnswersAMistakeWithAnErrorAndGoesOn) {
 
 TEST(Drive, ShootsTheScreenAtItsSize) {
   tests::ScratchFolder folder;
-  Drive drive("--size 320x256");
+  // Under the sanitizers, a leak makes the ending fail.
+  Drive drive("--size 320x256", "ASAN_OPTIONS=detect_leaks=1");
   EXPECT_EQ(drive("shot " + (folder / "a shot.png").string()), json::object());
   const std::string png = rt::readFile(folder / "a shot.png");
   EXPECT_EQ(png.substr(12, 12), std::string("IHDR\0\0\1\x40\0\0\1\0", 12));
   EXPECT_GT(png.size(), 10'000u) << "a picture of one colour is smaller";
+  EXPECT_EQ(drive.process.finish().status, 0);
 }
 
 }  // namespace

@@ -73,6 +73,18 @@ TEST_F(Installed, SaysInOneLineWhyItCannotStart) {
   expectRefusal("", "art.pack");
 }
 
+TEST_F(Installed, SaysOnceThatItPlaysSilentlyWithoutASoundDevice) {
+  std::vector<std::unique_ptr<Process>> games;
+  for (const char* audio :
+       {"SDL_AUDIODRIVER=nosuch", "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/nonexistent"})
+    games.push_back(std::make_unique<Process>(
+        "-u DISPLAY -u WAYLAND_DISPLAY " + tests::cachesIn(folder.path()) +
+        "SDL_VIDEODRIVER=offscreen " + audio + " timeout 4 " + skollo()));
+  for (auto& game : games)
+    EXPECT_THAT(game->finish().output, testing::MatchesRegex("skollo: no sound \\([^\n]*\\), so "
+                                                             "the game plays silently\n"));
+}
+
 TEST_F(Installed, StartsOnARealClickAndFallsSilentWhileMinimised) {
   const tests::Desktop desktop(800, 480);
   const auto empty = desktop.picture();
