@@ -151,6 +151,19 @@ TEST_F(Level1Story, TheDrawerHandsOutEachThingOnce) {
   EXPECT_EQ(pressable, 1);
 }
 
+TEST_F(Level1Story, APressOnACallBubbleEndsThere) {
+  guide.playUntil("h_mobile");
+  guide.act();
+  guide.act();
+  player.waitUntil([&] { return level().friendcall->currentFrame() == 21; });
+  // The cream stands under the cloud, and a tap there would pick it up.
+  const rt::Point creamAt = level().cream->stageMatrix() * rt::Point{0, -20};
+  ASSERT_TRUE(level().friendcall->bounds().contains(creamAt));
+  EXPECT_EQ(player.tap(creamAt), "friendcall");
+  EXPECT_EQ(level().dragObject, nullptr);
+  guide.playUntil("h_mom1");
+}
+
 TEST_F(Level1Story, CreamComesBackToTheHandAndIsRubbedOff) {
   guide.playUntil("h_cream");
   const int score = level().gameScore;
