@@ -31,14 +31,10 @@ void tutorial(Player& player, int level) {
   player.tick(30);
 }
 
-void level(Player& player, int number) {
-  player.startLevel(number);
-  player.tick(30);
-}
-
 // After that many frames of a guided game, with nothing in hand.
 void paused(Player& player, int number, int played = 0) {
-  level(player, number);
+  player.startLevel(number);
+  player.tick(30);
   Guide guide(player);
   for (int frame = 0; frame < played || player.level()->dragObject; ++frame) guide.act();
   player.stage.deactivate();
@@ -51,6 +47,7 @@ void finished(Player& player, int number) {
   Guide(player).playToEnd();
 }
 
+// The links lead to no screen and are not here: a second tap opens their site once more.
 const Button kButtons[] = {
     {"start2", "the preloader", [](Player& p) { p.waitForStart(); }},
     {"BtnPlay", "the welcome screen", welcome},
