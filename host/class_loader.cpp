@@ -7,7 +7,12 @@ namespace host {
 void ClassLoader::load(std::string path) {
   path_ = std::move(path);
   request_.start(0, [this] {
-    content_ = stage().device().loadModule(path_);
+    try {
+      failure_.clear();
+      content_ = stage().device().loadModule(path_);
+    } catch (const std::runtime_error& error) {
+      failure_ = error.what();
+    }
     dispatchEvent(content_ ? CLASS_LOADED : LOAD_ERROR);
   });
 }

@@ -16,12 +16,14 @@ class ClassLoader : public rt::EventDispatcher {
   // Returns at once. One of the two events follows on the next tick.
   void load(std::string path);
   bool isLoading() const { return request_.isPlaying(); }
+  // Which file failed to load, and why; empty after a load that worked.
+  const std::string& failure() const { return failure_; }
 
   // Throws rt::IllegalOperationError if the module has no such class.
   rt::Module::Class getClass(const std::string& className);
 
  private:
-  std::string path_;
+  std::string path_, failure_;
   rt::Timer request_;
   std::unique_ptr<rt::Module> content_;
 };

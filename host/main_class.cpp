@@ -126,7 +126,7 @@ void MainClass::classLoadedHandler(rt::Event&) {
 }
 
 void MainClass::loadErrorHandler(rt::Event&) {
-  throw rt::IllegalOperationError("Cannot load the specified file.");
+  throw rt::IllegalOperationError("Cannot load the specified file.", "(" + loader->failure() + ")");
 }
 
 void MainClass::setOSDefinitions() {

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Null for a file that is missing, cut short or not a module of this machine. A module that has
-// given out a class stays loaded for good; any other is unloaded when it is let go.
+// Throws std::runtime_error naming the file and what is wrong with it: missing, cut short or not
+// a module of this machine. A module that has given out a class stays loaded for good; any other
+// is unloaded when it is let go.
 std::unique_ptr<rt::Module> openModule(const std::filesystem::path& file);
 
 }  // namespace platform

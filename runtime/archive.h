@@ -80,8 +80,9 @@ T loadPack(const std::filesystem::path& path) {
   T value;
   try {
     reader(value);
+    if constexpr (requires { value.check(); }) value.check();
     if (reader.data.empty()) return value;
-  } catch (const std::length_error&) {
+  } catch (const std::logic_error&) {  // it ends early, or a kind or an index points nowhere
   }
   throw std::runtime_error(path.string() + " is damaged");
 }

@@ -106,6 +106,8 @@ struct Art {
   // Both give -1 for a name that is not there.
   int findSprite(std::string_view name) const;
   int findClip(std::string_view name) const;
+  // Throws std::out_of_range at the first kind or index that points nowhere, as in a damaged pack.
+  void check() const;
 
   void fields(auto& archive) { archive(sheets, sprites, clips, cast); }
 };

@@ -32,6 +32,7 @@ Clip::Clip(Stage& stage, const ClipClass& clipClass) : DisplayObject(stage), cla
   mouseChildren = class_.presses.children;
   buttonMode = class_.presses.button;
   playing_ = class_.plays;
+  placedAt_ = stage.ticks();
   if (!class_.group) showTime(1);
 }
 

@@ -57,7 +57,7 @@ class Clip : public DisplayObject {
   std::string_view currentLabel() const { return class_.labelAt(frame_); }
   bool isAt(std::string_view label) const { return currentLabel() == label; }
   bool isPlaying() const { return playing_; }
-  void play() { playing_ = true; }
+  void play();
   void stop() { playing_ = false; }
   void gotoAndStop(Frame frame) { send(frame, false); }
   void gotoAndPlay(Frame frame) { send(frame, true); }
@@ -108,6 +108,7 @@ class Clip : public DisplayObject {
   int jump_ = 0;  // where its own script asked its next step to go
   bool playing_ = false;
   bool newborn_ = true;     // its frame-1 script has not run yet
+  long placedAt_;           // the tick in which it came into being or was last sent or played
   bool scriptDue_ = false;  // it has stepped, and that frame's script has not run yet
 };
 

@@ -21,6 +21,10 @@ struct SecurityError : std::runtime_error {
 
 struct IllegalOperationError : std::runtime_error {
   using runtime_error::runtime_error;
+  IllegalOperationError(const std::string& message, std::string detail)
+      : runtime_error(message), detail(std::move(detail)) {}
+
+  std::string detail;  // told to the developer beside the message
 };
 
 // One playing of a sound. Letting go of it does not stop it.
@@ -87,7 +91,8 @@ class Device {
   virtual Analytics& analytics() = 0;
   virtual Advertising& advertising() = 0;
 
-  // Loads a module file that lies beside the program. Null if it cannot be loaded.
+  // Loads a module file that lies beside the program. If it cannot, throws std::runtime_error
+  // naming the file and the reason.
   virtual std::unique_ptr<Module> loadModule(const std::string& file) = 0;
   // Throws SecurityError for anything but an http or https address.
   virtual void openAddress(const std::string& address) = 0;

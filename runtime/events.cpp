@@ -13,13 +13,15 @@ std::weak_ptr<void> Mortal::life() const {
   return life_;
 }
 
-void EventDispatcher::addEventListener(std::string_view type, const Mortal* owner,
-                                       Handler handler) {
+void EventDispatcher::addEventListener(std::string_view type, const Mortal* owner, Handler handler,
+                                       int priority) {
   std::erase_if(listeners_, [](auto& listener) { return !listener->owner.get(); });
   for (auto& listener : listeners_)
     if (listener->type == type && listener->owner.get() == owner) return;
-  listeners_.push_back(
-      std::make_shared<Listener>(Listener{std::string(type), owner, std::move(handler)}));
+  const auto later = std::ranges::find_if(
+      listeners_, [&](auto& listener) { return listener->priority < priority; });
+  listeners_.insert(later, std::make_shared<Listener>(
+                               Listener{std::string(type), owner, std::move(handler), priority}));
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const Mortal* owner) {
@@ -41,7 +43,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
   Stage& stage = stage_;
   const auto listeners = listeners_;
   for (auto& listener : listeners)
-    if (listener->type == event.type && listener->owner.get())
+    if (listener->type == event.type && listener->owner.get() && !event.stopped)
       stage.guard([&] { listener->handler(event); });
 }
 

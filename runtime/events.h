@@ -29,9 +29,11 @@ struct Event {
   DisplayObject* target = nullptr;
   KeyCode key = KeyCode::Other;
   Orientation afterOrientation = Orientation::Default;
-  bool defaultPrevented = false;
+  bool defaultPrevented = false, stopped = false;
 
   void preventDefault() { defaultPrevented = true; }
+  // No further listener hears of it, here or further up.
+  void stopPropagation() { stopped = true; }
   // Empty when there is no target.
   std::string_view targetName() const;
 };
@@ -73,11 +75,14 @@ class EventDispatcher : public Mortal {
   Stage& stage() const { return stage_; }
 
   // An owner has one listener of a type here: adding another changes nothing. It ends with its
-  // owner.
-  void addEventListener(std::string_view type, const Mortal* owner, Handler handler);
+  // owner. Listeners of a higher priority hear first; of the same, in the order of their coming.
+  void addEventListener(std::string_view type, const Mortal* owner, Handler handler,
+                        int priority = 0);
   template <class Owner, class Base>
-  void addEventListener(std::string_view type, Owner* owner, void (Base::*method)(Event&)) {
-    addEventListener(type, owner, [owner, method](Event& event) { (owner->*method)(event); });
+  void addEventListener(std::string_view type, Owner* owner, void (Base::*method)(Event&),
+                        int priority = 0) {
+    addEventListener(
+        type, owner, [owner, method](Event& event) { (owner->*method)(event); }, priority);
   }
   void removeEventListener(std::string_view type, const Mortal* owner);
   bool hasEventListener(std::string_view type) const;
@@ -92,6 +97,7 @@ class EventDispatcher : public Mortal {
     std::string type;
     Watch<const Mortal> owner;
     Handler handler;
+    int priority;
   };
 
   Stage& stage_;

@@ -72,7 +72,8 @@ void Pointer::bubble(std::string_view type, DisplayObject* target) {
   std::vector<DisplayObject*> way;
   for (DisplayObject* object = target; object; object = object->parent()) way.push_back(object);
   Event event{type, target};
-  for (DisplayObject* object : way) object->dispatchEvent(event);
+  for (DisplayObject* object : way)
+    if (!event.stopped) object->dispatchEvent(event);
 }
 
 }  // namespace rt

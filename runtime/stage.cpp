@@ -34,23 +34,28 @@ void Stage::tick() {
   const Turn turn(*this);
   ++ticks_;
 
-  root_->forEachClip([](Clip& clip) { clip.step(); });
-  forClips([](Clip& clip) { return clip.scriptDue_ || clip.newborn_; },
-           [](Clip& clip) { clip.runScript(); });
-
-  std::erase_if(tickers_, [](auto& ticker) { return !ticker.get(); });
-  // One that is started by another's end begins on the next tick.
-  std::vector<Watch<Ticker>> playing;
-  for (auto& ticker : tickers_)
-    if (ticker.get()->isPlaying()) playing.push_back(ticker);
-  for (auto& watch : playing)
-    if (Ticker* ticker = watch.get(); ticker && ticker->isPlaying()) guard([=] { ticker->tick(); });
-
+  // The frame event sees what the last tick left, so a count that a script starts begins on the
+  // next tick, as one that a press starts does.
   forClips([](Clip& clip) { return clip.hasListeners(); },
            [](Clip& clip) {
              Event event{Event::kFrame, &clip};
              clip.dispatchEvent(event);
            });
+
+  root_->forEachClip([](Clip& clip) { clip.step(); });
+  forClips([](Clip& clip) { return clip.scriptDue_ || clip.newborn_; },
+           [](Clip& clip) { clip.runScript(); });
+
+  // A tween or timer started in this tick, by another's end or anything before, begins on the next.
+  const auto due = [this](const Ticker* ticker) {
+    return ticker && ticker->isPlaying() && ticker->startedAt_ < ticks_;
+  };
+  std::erase_if(tickers_, [](auto& ticker) { return !ticker.get(); });
+  std::vector<Watch<Ticker>> playing;
+  for (auto& ticker : tickers_)
+    if (due(ticker.get())) playing.push_back(ticker);
+  for (auto& watch : playing)
+    if (Ticker* ticker = watch.get(); due(ticker)) guard([=] { ticker->tick(); });
 }
 
 void Stage::paint(DrawList& list) const {

@@ -51,6 +51,8 @@ class Stage : public EventDispatcher {
   void guard(auto&& handler) {
     try {
       handler();
+    } catch (const IllegalOperationError& error) {
+      report(error.detail.empty() ? error.what() : error.what() + (" " + error.detail));
     } catch (const std::exception& error) {
       report(error.what());
     }

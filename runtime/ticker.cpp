@@ -4,10 +4,11 @@
 
 namespace rt {
 
-Ticker::Ticker(Stage& stage) { stage.enlist(*this); }
+Ticker::Ticker(Stage& stage) : stage_(stage) { stage.enlist(*this); }
 
 void Ticker::runFor(double seconds) {
   ticks_ = 0;
+  startedAt_ = stage_.ticks();
   length_ = std::max(1, static_cast<int>(std::lround(seconds * Stage::kFrameRate)));
 }
 

@@ -23,7 +23,9 @@ class Ticker : public Mortal {
 
   void tick();
 
+  const Stage& stage_;
   int ticks_ = 0, length_ = 0;
+  long startedAt_ = 0;  // the stage's tick
 };
 
 // Eases one property of a display object. It stops if the object leaves the stage.

@@ -24,11 +24,18 @@ void Clip::send(Frame frame, bool playOn) {
 
   playing_ = playOn;
   jump_ = playOn && stage().scripts().running() == this ? target : 0;
-  if (jump_ || target == frame_) return;
+  if (jump_) return;
+  placedAt_ = stage().ticks();
+  if (target == frame_) return;
 
   showTime(frame_ = target);
   runScript();
   runFirstScripts();
+}
+
+void Clip::play() {
+  playing_ = true;
+  placedAt_ = stage().ticks();
 }
 
 void Clip::step() {
@@ -38,7 +45,8 @@ void Clip::step() {
     if (placement && placement->clock != Placement::Clock::Timeline)
       child->followKeys(placement->time(time_, child->age_), false);
   }
-  if (!playing_ || newborn_ || totalFrames() == 1) return;
+  // What the frame event has just sent, played or made is seen where it stands first.
+  if (!playing_ || newborn_ || placedAt_ == stage().ticks() || totalFrames() == 1) return;
   frame_ = jump_ ? std::exchange(jump_, 0) : frame_ % totalFrames() + 1;
   scriptDue_ = true;
   showTime(frame_);

@@ -15,11 +15,29 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  echo "Installing ${missing[*]}" >&2
-  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300)
-  ((EUID == 0)) || apt=(sudo "${apt[@]}")
-  "${apt[@]}" update >&2 || true # one broken source must not stop the install
-  "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
+  local apt=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout=300)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Installing the packages needs root or sudo. As root, run:" \
+        "apt-get install --no-install-recommends ${missing[*]}" >&2
+      return 1
+    fi
+    apt=(sudo "${apt[@]}")
+  fi
+
+  # apt's own figures, from a run that stops before it changes anything.
+  local log=build/install.log sizes
+  mkdir -p build
+  "${apt[@]}" update >"$log" 2>&1 || true # one broken source must not stop the install
+  sizes=$({ "${apt[@]}" install --assume-no --no-install-recommends "${missing[@]}" 2>>"$log" || :; } |
+    sed -n 's/^Need to get \(.*\) of archives\./\1 to download/p
+            s/^After this operation, \(.*\) of additional disk space.*/\1 on disk/p' |
+    paste -sd ',' | sed 's/,/, /')
+  echo "Installing ${#missing[@]} Debian packages${sizes:+ ($sizes)}: ${missing[*]}" >&2
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1 || {
+    echo "Installing the packages failed: see $log" >&2
+    return 1
+  }
 }
 
 # build <folder> <target> [cmake option]...

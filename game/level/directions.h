@@ -30,7 +30,8 @@ class Directions {
     rt::Frame from = 1;  // where the next pass begins
   };
 
-  explicit Directions(rt::Scripts::Entry& entry) : entry_(entry) {}
+  Directions(rt::Scripts::Entry& entry, rt::Stage& stage, std::span<const SoundKey> soundKeys)
+      : entry_(entry), stage_(stage), soundKeys_(soundKeys) {}
 
   // Does nothing once the clip is no longer inside a level.
   Directions& at(rt::Frame frame, Script script) {
@@ -55,6 +56,9 @@ class Directions {
   }
 
   Directions& plays(rt::Frame frame, std::string_view key) {
+    if (entry_.clipClass() && !findSoundKey(key, soundKeys_))
+      stage_.report(entry_.clipClass()->name + " plays \"" + std::string(key) +
+                    "\", which is no sound key of its level");
     return at(frame, [key](Scene<L>& s) { s.level.playEffects(key); });
   }
 
@@ -127,6 +131,8 @@ class Directions {
   }
 
   rt::Scripts::Entry& entry_;
+  rt::Stage& stage_;
+  std::span<const SoundKey> soundKeys_;
 };
 
 // The finish of a clip that has nothing left to do but give way to the next pose.
@@ -144,9 +150,10 @@ inline constexpr auto hushAndPlayOn = [](auto& scene) {
 template <class L>
 struct Director {
   rt::Stage& stage;
+  std::span<const SoundKey> soundKeys;  // the level's own
 
   Directions<L> operator()(std::string_view className) const {
-    return Directions<L>(stage.scripts().clip(className));
+    return Directions<L>(stage.scripts().clip(className), stage, soundKeys);
   }
 };
 

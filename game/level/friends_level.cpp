@@ -22,7 +22,7 @@ FriendsLevel::FriendsLevel(rt::Stage& stage, std::string_view className, const L
 void FriendsLevel::directBubbles(rt::Stage& stage, std::string_view pomli, std::string_view didor,
                                  std::string_view dozi, std::string_view parent) {
   using Scene = game::Scene<FriendsLevel>;
-  const Director<FriendsLevel> clip{stage};
+  const Director<FriendsLevel> clip{stage, {}};
   const auto waits = [](bool FriendsLevel::*flag) {
     return [flag](Scene& s) {
       s.level.*flag = true;

@@ -47,14 +47,19 @@ void Level::letPressesThrough(std::initializer_list<const char*> zones) {
   for (const char* zone : zones) child(zone)->mouseEnabled = false;
 }
 
+const SoundKey* findSoundKey(std::string_view key, std::span<const SoundKey> levelKeys) {
+  for (const std::span<const SoundKey> table : {std::span<const SoundKey>(kSharedKeys), levelKeys})
+    if (const auto row = std::ranges::find(table, key, &SoundKey::key); row != table.end())
+      return &*row;
+  return nullptr;
+}
+
 void Level::playEffects(std::string_view key) {
-  if (levelTime <= 0 || Skollo::levelup) return;
-  const auto playFrom = [key](const auto& table) {
-    for (const SoundKey& row : table)
-      if (row.key == key) Skollo::soundController->playSound(row.id);
-  };
-  playFrom(kSharedKeys);
-  playFrom(rules_.soundKeys);
+  if (levelTime <= 0 || Skollo::levelup || key.empty()) return;
+  const SoundKey* row = findSoundKey(key, rules_.soundKeys);
+  if (!row)
+    return stage().report(clipClass().name + " has no sound key \"" + std::string(key) + "\"");
+  if (row->id != kSilent) Skollo::soundController->playSound(row->id);
 }
 
 bool Level::beginFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/level/child.h"
 #include "game/level/request.h"
 #include "game/skollo.h"
@@ -17,6 +19,13 @@ struct SoundKey {
   SoundId id;
 };
 
+// A key that a clip sends and that plays nothing, on purpose.
+inline constexpr SoundId kSilent = SoundId(-1);
+
+// The row of a key, in the keys that every level has or in the level's own; null if it is in
+// neither.
+const SoundKey* findSoundKey(std::string_view key, std::span<const SoundKey> levelKeys);
+
 // The numbers in which the levels differ.
 struct LevelRules {
   int time;                         // clock units
@@ -26,7 +35,7 @@ struct LevelRules {
   int moodPeriod;                   // frames between two steps of a mood
   int* totalScore;                  // where the title keeps this level's total
   std::string_view winner;          // the instance whose label "happy" wins the level
-  std::vector<SoundKey> soundKeys;  // beyond those that every level has
+  std::vector<SoundKey> soundKeys;  // beyond those that every level has; a misspelt one is reported
 };
 
 // What the three levels share. A level adds its scene, its requests and the order of its frame
@@ -42,7 +51,7 @@ class Level : public Step_Skollo {
   int levelTime = 0, gameScore = 0, bonusScore = 0;
   void updateScoreBar();
   void ShowLevelUp();
-  // Silent for a key that the level lacks, and once the level is over.
+  // Silent once the level is over. A key that the level lacks is reported, and plays nothing.
   void playEffects(std::string_view key);
 
   // Pomli. The waiting flag is set while her bubble asks for something.

@@ -9,7 +9,7 @@ namespace {
 constexpr int kHeadStart = 7;
 
 bool isFurniture(std::string_view name) {
-  constexpr std::string_view kNames[] = {"hint", "merrowField", "scoreText", "txtTime", "gameBar"};
+  constexpr std::string_view kNames[] = {"hint", "scoreText", "txtTime", "gameBar"};
   return name.find("instance") != name.npos || std::ranges::count(kNames, name) > 0;
 }
 

@@ -27,7 +27,8 @@ const LevelRules kRules{
                   {"blow", SOUND_BLOW},
                   {"bye", SOUND_BYE},
                   {"doghappy", SOUND_DOGHAPPY},
-                  {"cutter", SOUND_CUT}},
+                  {"cutter", SOUND_CUT},
+                  {"yes", kSilent}},
 };
 
 }  // namespace
@@ -36,7 +37,7 @@ Step1_Skollo::Step1_Skollo(rt::Stage& stage) : Level(stage, "Step1_Skollo", kRul
 
 void Step1_Skollo::addScripts(rt::Stage& stage) {
   using namespace level1;
-  const level1::Director clip{stage};
+  const level1::Director clip{stage, kRules.soundKeys};
   clip("pom_hint_step01_470").bubble([](level1::Scene& s) { s.level.actHint(); });
   clip("pom_hint_step01mom_477").bubble([](level1::Scene& s) { s.level.SetHand(); });
   for (auto direct : {directCrib, directDog, directFetching, directCraft, directSofa,

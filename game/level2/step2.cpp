@@ -19,7 +19,8 @@ const LevelRules kRules{
                                   {"photo", SOUND_PHOTO},
                                   {"BHi", SOUND_BOYHI},
                                   {"GOk", SOUND_GIRLOK},
-                                  {"BSorry", SOUND_BOYSORRY}}),
+                                  {"BSorry", SOUND_BOYSORRY},
+                                  {"sayno", kSilent}}),
 };
 
 }  // namespace
@@ -32,7 +33,7 @@ void Step2_Skollo::addScripts(rt::Stage& stage) {
                 "pom_hint_step02other_890");
   for (auto direct : {directBodies, directIgloo, directSpade, directFriends, directBlueCube,
                       directFishing, directSkating, directPhoto})
-    direct({stage});
+    direct({stage, kRules.soundKeys});
 }
 
 void Step2_Skollo::setInitState() {

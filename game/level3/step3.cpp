@@ -27,7 +27,8 @@ const LevelRules kRules{
                                   {"saytwo", SOUND_SAYTWO},
                                   {"saythree", SOUND_SAYTHREE},
                                   {"girlok", SOUND_GIRLOK},
-                                  {"momlaugh", SOUND_MOMLAUGH}}),
+                                  {"momlaugh", SOUND_MOMLAUGH},
+                                  {"sayno", kSilent}}),
 };
 
 }  // namespace
@@ -40,7 +41,7 @@ void Step3_Skollo::addScripts(rt::Stage& stage) {
                 "pom_hint_step03dozi_1192", "pom_hint_step03other_1188");
   for (auto direct : {directBodies, directComingIn, directFireside, directCream, directNumberGame,
                       directSnowmanGame, directSoup})
-    direct({stage});
+    direct({stage, kRules.soundKeys});
 }
 
 void Step3_Skollo::setInitState() {

@@ -7,12 +7,15 @@ namespace {
 
 constexpr double kLoadingSeconds = 0.5;
 constexpr int kCardFrames = 5 * rt::Stage::kFrameRate;
+// As on a phone, a card in front hears the keys before the game behind it.
+constexpr int kInFront = 1;
 
 }  // namespace
 
 StandIn::StandIn(rt::Stage& stage, int pose) : stage_(stage), pose_(pose) {
   stage.addEventListener(rt::Event::kActivate, this, [this](rt::Event&) { inFront_ = true; });
   stage.addEventListener(rt::Event::kDeactivate, this, [this](rt::Event&) { inFront_ = false; });
+  stage.addEventListener(rt::Event::kKeyDown, this, &StandIn::onKey, kInFront);
 }
 
 void StandIn::after(double seconds, Task task) {
@@ -43,6 +46,14 @@ void StandIn::onFrame(rt::Event&) {
 
 void StandIn::onPress(rt::Event& event) {
   if (event.targetName() == "btnCloseAd") closeCard();
+}
+
+// The back key closes the card as its close button does, and goes no further.
+void StandIn::onKey(rt::Event& event) {
+  if (!card_ || event.key != rt::KeyCode::Back) return;
+  event.preventDefault();
+  event.stopPropagation();
+  closeCard();
 }
 
 void StandIn::closeCard() {

@@ -18,7 +18,8 @@ class StandIn : public rt::Mortal {
   void soon(Task task) { after(0, std::move(task)); }
   void whenLoaded(Task task);
 
-  // The card takes all presses until its time is up or its close button is pressed.
+  // The card takes all presses until its time is up, or its close button or the back key is
+  // pressed.
   // Throws while this network's last card is still there.
   void showCard(Task onOpen, std::function<void(bool seenToTheEnd)> onClose);
   bool isShowingCard() const { return card_ != nullptr; }
@@ -29,6 +30,7 @@ class StandIn : public rt::Mortal {
   void after(double seconds, Task task);
   void onFrame(rt::Event& event);
   void onPress(rt::Event& event);
+  void onKey(rt::Event& event);
   void closeCard();
 
   const int pose_;

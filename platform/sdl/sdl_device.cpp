@@ -45,6 +45,12 @@ void SdlDevice::showCursor(rt::Cursor cursor) {
   if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
 }
 
+void SdlDevice::openSpeaker() {
+  speaker_.emplace(mixer_);
+  if (!speaker_->fault().empty())
+    reportError("skollo: no sound (" + speaker_->fault() + "), so the game plays silently");
+}
+
 void SdlDevice::reportError(const std::string& message) { std::cerr << message << '\n'; }
 
 }  // namespace platform

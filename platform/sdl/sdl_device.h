@@ -14,7 +14,7 @@ class SdlDevice : public rt::Device {
 
   Window& window() { return window_; }
   // This can be slow, so it waits until the first picture is up.
-  void openSpeaker() { speaker_.emplace(mixer_); }
+  void openSpeaker();
   // Undoes `keepAwake`.
   void allowSleep() { SDL_EnableScreenSaver(); }
   bool exiting() const { return exiting_; }

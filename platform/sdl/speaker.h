@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/audio/mixer.h"
 
 namespace platform {
@@ -14,8 +16,12 @@ class Speaker {
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
+  // Why there is no sound; empty while there is.
+  const std::string& fault() const { return fault_; }
+
  private:
   SDL_AudioDeviceID device_ = 0;
+  std::string fault_;
 };
 
 }  // namespace platform

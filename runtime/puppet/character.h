@@ -65,11 +65,17 @@ struct Piece {
     Color value;
   };
 
+  // A face talks in its own way: it trades each mouth that talking puts on for one of its own.
+  struct Swap {
+    int from = 0, to = 0;  // pieces
+  };
+
   std::vector<Filling> fillings;
   std::vector<Dye> dyes;
   bool blinks = false;
+  std::vector<Swap> swaps;
 
-  void fields(auto& archive) { archive(fillings, dyes, blinks); }
+  void fields(auto& archive) { archive(fillings, dyes, blinks, swaps); }
 };
 
 // One aspect of one bone, or of the whole puppet, through a motion.

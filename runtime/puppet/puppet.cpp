@@ -22,6 +22,13 @@ bool isBlinking(int life) {
 
 Point pointOf(const Numbers& numbers) { return {numbers[0], numbers[1]}; }
 
+// A cross or a sad face must not talk with a smiling mouth.
+int mouthOf(const Character& who, int face, int worn) {
+  for (const auto& [from, to] : who.pieces[face].swaps)
+    if (from == worn) return to;
+  return worn;
+}
+
 template <class Object>
 void forEachSeenPuppet(Object& tree, const auto& visit) {
   using Found = std::conditional_t<std::is_const_v<Object>, const Puppet, Puppet>;
@@ -126,7 +133,8 @@ void Puppet::dress(Figure& figure, const Pose& pose) const {
   };
   const int face = chosen(Role::Face, pose.face);
   const int blink = who_.pieces[face].blinks && isBlinking(life()) ? who_.blink : 0;
-  for (const int piece : {who_.home, face, blink, pose.wear}) figure.putOn(piece);
+  for (const int piece : {who_.home, face, blink, mouthOf(who_, face, pose.wear)})
+    figure.putOn(piece);
   for (int field = Role::Wear; field <= Role::Shadow; ++field) figure.putOn(chosen(field));
   for (const int hand : {kHandL, kHandR})
     figure.putOn(chosen(Role::ShapeL + hand, pose.joints[who_.limbs[hand].tip].shape));

@@ -56,6 +56,29 @@ TEST_F(HouseCards, ASecondTapOnCloseDoesNotSkipTheTutorial) {
   EXPECT_FALSE(player.get("btnCloseAd").hitTestObject(player.get("btnStart")));
 }
 
+// On a phone the card owns the back key: it ends the card as the close button does.
+TEST_F(HouseCards, TheBackKeyClosesTheCardAndReachesNothingBehindIt) {
+  const std::pair<const char*, std::function<void()>> kCardsOver[] = {
+      {"Tutorial_Skollo", [&] { player.tap("BtnPlay"); }},
+      {"Welcome_Skollo", [&] { player.back(), stayInTheGame(); }},
+  };
+  for (const auto& [screen, bringCard] : kCardsOver) {
+    SCOPED_TRACE(screen);
+    bringCard();
+    player.tick();
+    ASSERT_TRUE(cardShows());
+    EXPECT_FALSE(player.stage.keyDown(rt::KeyCode::Back)) << "the device must not act on it";
+    player.tick();
+    EXPECT_FALSE(cardShows());
+    EXPECT_EQ(player.screen(), screen);
+    EXPECT_EQ(player.find("exitpopup"), nullptr);
+    EXPECT_EQ(volumes(), Volumes(80, 80)) << "the game was not told that the card ended";
+  }
+  player.back();
+  EXPECT_NE(player.find("exitpopup"), nullptr) << "once the card is gone, the key is the game's";
+  EXPECT_EQ(exits(), 0u);
+}
+
 TEST_F(HouseCards, TheNetworksTakeTurnsAndLoadAgain) {
   constexpr int kPlacement = 1, kBanner = 2, kZone = 3;
   for (int card : {kPlacement, kZone, kBanner, kZone, kZone, kZone, kPlacement, kZone, kBanner}) {

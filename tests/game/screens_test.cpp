@@ -80,6 +80,7 @@ TEST_F(Screens, EveryButtonIsBigEnoughForASmallFinger) {
       {[&] { title.startGame(), title.pauseGame(); }, {"btnPlay", "btnClose"}},
       {[&] { player.back(), title.createYouLose(); }, {"BtnPlayAgain", "btnClose", "s1", "s3"}},
       {[&] { win(); }, {"BtnPlayAgain", "btnClose", "s1", "s3"}},
+      {[&] { player.tap("s1"), player.tap("s3"); }, {"s2", "s4"}},
   };
   for (const auto& [show, buttons] : inTurn) {
     show();

@@ -147,18 +147,28 @@ TEST(Host, SurvivesBadModuleFilesAndStartsOnceTheFileIsRight) {
     EXPECT_EQ(app.host->GameState, "menu");
   };
 
+  const auto cannotLoad = [&](const char* why) {
+    return "Cannot load the specified file. (" + (app.folder / "Skollo.so").string() + ": " + why +
+           ")";
+  };
   std::filesystem::remove(app.folder / "Skollo.so");
-  expectFailure("Cannot load the specified file.");
+  expectFailure(cannotLoad("missing"));
 
   const std::string right = testModule("spy");
   std::string otherProcessor = right;
   otherProcessor[18] ^= 1;
-  for (const std::string& wrong :
-       {std::string(), std::string(5000, 'x'), right.substr(0, 100), right.substr(0, 5000),
-        right.substr(0, right.size() - 1), otherProcessor}) {
+  const std::pair<std::string, const char*> kWrong[] = {
+      {"", "too short"},
+      {std::string(5000, 'x'), "not a module"},
+      {right.substr(0, 100), "too short"},
+      {right.substr(0, 5000), "too short"},
+      {right.substr(0, right.size() - 1), "too short"},
+      {otherProcessor, "not for this machine"},
+  };
+  for (const auto& [wrong, why] : kWrong) {
     SCOPED_TRACE(wrong.size());
     app.install(wrong);
-    expectFailure("Cannot load the specified file.");
+    expectFailure(cannotLoad(why));
   }
 
   app.install(testModule("stranger"));

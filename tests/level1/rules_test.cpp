@@ -1,6 +1,6 @@
 // The machinery that all levels share, as level one shows it.
 
-#include "game/level1/step1.h"
+#include "game/level1/story.h"
 #include "tests/support/level_test.h"
 
 namespace {
@@ -152,9 +152,10 @@ TEST_F(Level1Rules, TheEndBoxComes30FramesAfterTheGoodbye) {
   player.tick(18);
   fumble("cream");
   player.waitUntil([&] { return level().dadpomli->isAt("happy"); });
+  player.tick();
   EXPECT_EQ(bar(), 100);
   EXPECT_EQ(level().dragObject, nullptr);
-  EXPECT_EQ(player.waitUntil([&] { return Skollo::isLevelUp; }), 29);
+  EXPECT_EQ(1 + player.waitUntil([&] { return Skollo::isLevelUp; }), 30);
   EXPECT_EQ(level().cream->currentFrame(), 1) << "what was flying has been put back";
   EXPECT_EQ(player.get("Dcream").x, -700);
 
@@ -202,6 +203,23 @@ TEST_F(Level1Rules, TheBackKeyEndsACarryOrAFlight) {
     player.tick(30);
     player.tap("btnStart");
   }
+}
+
+TEST_F(Level1Rules, ASoundKeyIsSilentOnlyOnPurposeAndAMisspeltOneIsNamed) {
+  const game::SoundKey keys[] = {{"yes", game::kSilent}};
+  const game::level1::Director clip{player.stage, keys};
+  clip("sayoktodad_268").plays(10, "yes").plays(11, "appear").plays(12, "yess");
+  EXPECT_THAT(player.errors(), ElementsAre(testing::HasSubstr("sayoktodad_268 plays \"yess\"")));
+  player.device.log.clear();
+
+  player.heard();
+  level().playEffects("yes");
+  EXPECT_THAT(player.errors(), IsEmpty());
+  level().playEffects("yess");
+  EXPECT_THAT(player.errors(), ElementsAre(testing::HasSubstr("no sound key \"yess\"")));
+  player.device.log.clear();
+  level().playEffects("appear");
+  EXPECT_THAT(player.heard(), ElementsAre("AppearSound"));
 }
 
 }  // namespace

@@ -65,6 +65,14 @@ TEST_F(Level1Story, BeginsWithThePhoneOnTheFifthFrame) {
   EXPECT_EQ(player.waitUntil([&] { return level().hint.asks("h_crib"); }), 6);
 }
 
+TEST_F(Level1Story, ABubbleThatAClipAsksForOpensOnTheFifthFrameAfter) {
+  guide.playUntil("h_crib");
+  guide.act();
+  player.waitUntil([&] { return level().hint.request() == "h_crib1"; });
+  EXPECT_EQ(player.waitUntil([&] { return level().hint->visible; }), 5);
+  EXPECT_EQ(player.waitUntil([&] { return level().hint.asks("h_crib1"); }), 2);
+}
+
 TEST_F(Level1Story, BubbleFollowsTheSpeaker) {
   const struct {
     const char* request;
@@ -102,7 +110,8 @@ TEST_F(Level1Story, LoopsRunTheirPasses) {
   guide.playUntil("h_skybluepaper");
   player.waitUntil([&] { return level().dog1->isAt("jump"); });
   player.waitUntil([&] { return level().dog1->isAt("normal"); });
-  EXPECT_EQ(player.waitUntil([&] { return level().dog1->isAt("jump"); }), 200);
+  // The jump's end resets the count, which the next frame first counts.
+  EXPECT_EQ(player.waitUntil([&] { return level().dog1->isAt("jump"); }), 201);
 }
 
 TEST_F(Level1Story, NoLoopOutlastsItsCause) {
@@ -140,6 +149,19 @@ TEST_F(Level1Story, TheDrawerHandsOutEachThingOnce) {
     } catch (const std::runtime_error&) {
     }
   EXPECT_EQ(pressable, 1);
+}
+
+TEST_F(Level1Story, APressOnACallBubbleEndsThere) {
+  guide.playUntil("h_mobile");
+  guide.act();
+  guide.act();
+  player.waitUntil([&] { return level().friendcall->currentFrame() == 21; });
+  // The cream stands under the cloud, and a tap there would pick it up.
+  const rt::Point creamAt = level().cream->stageMatrix() * rt::Point{0, -20};
+  ASSERT_TRUE(level().friendcall->bounds().contains(creamAt));
+  EXPECT_EQ(player.tap(creamAt), "friendcall");
+  EXPECT_EQ(level().dragObject, nullptr);
+  guide.playUntil("h_mom1");
 }
 
 TEST_F(Level1Story, CreamComesBackToTheHandAndIsRubbedOff) {

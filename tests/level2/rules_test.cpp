@@ -25,6 +25,16 @@ TEST_F(Level2Rules, PomliWaitsFromTheStart) {
   EXPECT_EQ(nextPose(level().igloopomli), "sobbing");
 }
 
+TEST_F(Level2Rules, AClipThatSettlesPomliPutsHerNextMoodOffTo131Frames) {
+  guide.playUntil("h_skatebella");
+  guide.act();
+  player.waitUntil([&] { return level().hint.request() == "h_skatepomli"; });
+  rt::Clip* body = level().pomli.body;
+  ASSERT_TRUE(body->isAt("Expnormalstick"));
+  EXPECT_EQ(player.waitUntil([&] { return body->isAt("Exptensestick"); }), 131);
+  EXPECT_EQ(player.waitUntil([&] { return body->isAt("Expsobbingstick"); }), 130);
+}
+
 TEST_F(Level2Rules, EachFriendHasMoodsAndAVoice) {
   guide.playUntil("h_carton");
   player.heard();
@@ -165,6 +175,7 @@ TEST_F(Level2Rules, TheClockRunningOutDuringTheLastLaughStillWins) {
   pickAndDrop();
   player.tap("rcolor");
   player.waitUntil([&] { return level().photopomli->isAt("happy"); });
+  player.tick();
   EXPECT_EQ(level().dragObject, nullptr);
   EXPECT_EQ(player.get("rcolor").currentFrame(), 1);
 

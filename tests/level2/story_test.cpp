@@ -41,7 +41,7 @@ TEST_F(Level2Story, PlaysToItsEndByTapsAlone) {
   player.onTick = {};
 
   EXPECT_THAT(fingers.complaints, IsEmpty());
-  EXPECT_EQ(happyTicks + 1, 40) << "the box opens on the 40th frame that sees her happy";
+  EXPECT_EQ(happyTicks, 40) << "the box opens 40 frames after she is happy";
   const int bonus = level().levelTime * 8;
   EXPECT_EQ(player.get("scoreBox").textField("levelScore")->text(), "2700");
   EXPECT_EQ(player.get("scoreBox").textField("bonusScore")->text(), std::to_string(bonus));

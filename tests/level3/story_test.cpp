@@ -68,26 +68,27 @@ TEST_F(Level3Story, OrdersComeAfterTheirDelays) {
         std::array{&level().hint, &level().ohint, &level().bhint, &level().lhint},
         [](auto* bubble) { return (*bubble)->visible && (*bubble)->currentFrame() > 1; });
   };
-  // Counts the frame that has just passed: the one after a drop, or the one in which a clip ended.
-  const auto framesToNextOrder = [&] { return 1 + player.waitUntil(asking); };
+  // Counted from the call: `meet` has already seen the frame after its drop; a wait for a clip's
+  // script ends on the frame of the call.
+  const auto framesAfter = [&](int passed) { return passed + player.waitUntil(asking); };
 
   meet("h_picture");
   player.waitUntil([&] { return level().mom1->isAt("normal"); });
-  EXPECT_EQ(framesToNextOrder(), 6);
+  EXPECT_EQ(framesAfter(0), 6);
 
   meet(level().orders.currentDemand);
-  EXPECT_EQ(framesToNextOrder(), 6);
+  EXPECT_EQ(framesAfter(1), 6);
 
   meet("h_mom");
-  EXPECT_EQ(framesToNextOrder(), 1);
+  EXPECT_EQ(framesAfter(1), 1);
 
   meet("h_cream1");
   player.waitUntil([&] { return !level().orders.busy; });
-  EXPECT_EQ(framesToNextOrder(), 31);
+  EXPECT_EQ(framesAfter(0), 31);
 
   meet("h_hplaceback");
   ASSERT_LT(level().orders.totalToyCount, 12) << "the seed must not make her the last";
-  EXPECT_EQ(framesToNextOrder(), 11);
+  EXPECT_EQ(framesAfter(1), 11);
 }
 
 TEST_F(Level3Story, BubblesFollowTheSpeakers) {
@@ -161,7 +162,7 @@ TEST(Level3, TheSoupEndsWhoeverIsServedFirst) {
     EXPECT_LE(eating, 2 * spoonful + 16) << last;
 
     player.waitUntil([&] { return level.pomli2->isAt("happy"); });
-    EXPECT_EQ(1 + player.waitUntil([] { return Skollo::isLevelUp; }), 30);
+    EXPECT_EQ(player.waitUntil([] { return Skollo::isLevelUp; }), 30);
   }
   EXPECT_THAT(servedLast, SizeIs(3));
 }

@@ -9,8 +9,8 @@ namespace tests {
 
 // Each of the two prints a line when it is ready.
 Desktop::Desktop(int width, int height)
-    : server_("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 " + std::to_string(width) + "x" +
-              std::to_string(height) + "x24 2>/dev/null"),
+    : server_(cachesIn(home_.path()) + "Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 " +
+              std::to_string(width) + "x" + std::to_string(height) + "x24 2>/dev/null"),
       display_(":" + server_.readLine()),
       windowManager_(environment() + "openbox --sm-disable --startup 'echo ready' 2>/dev/null") {
   for (std::string line; (line = windowManager_.readLine()) != "ready";)

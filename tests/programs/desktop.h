@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tests {
 
@@ -16,7 +17,8 @@ class Desktop {
 
   // What to put before a command so that it runs here.
   std::string environment() const {
-    return "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display_ + " ";
+    return "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display_ + " " +
+           cachesIn(home_.path());
   }
   // Returns what it printed.
   std::string xdotool(const std::string& arguments) const;
@@ -24,6 +26,7 @@ class Desktop {
   Picture picture() const;
 
  private:
+  ScratchFolder home_;
   Process server_;
   std::string display_;
   Process windowManager_;

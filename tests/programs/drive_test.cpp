@@ -12,14 +12,16 @@ namespace {
 using nlohmann::json;
 
 struct Drive {
-  explicit Drive(const std::string& flags = "")
-      : process(tests::shellWord(platform::programFolder() / "drive") + " " + flags) {}
+  explicit Drive(const std::string& flags = "", const std::string& environment = "")
+      : process(environment + " " + tests::cachesIn(home.path()) +
+                tests::shellWord(platform::programFolder() / "drive") + " " + flags) {}
 
   json operator()(const std::string& command) {
     process.writeLine(command);
     return json::parse(process.readLine());
   }
 
+  tests::ScratchFolder home;
   tests::Process process;
 };
 
@@ -67,19 +69,22 @@ TEST(Drive, StartsInsideALevelAndReplaysItsSeed) {
 
 TEST(Drive, AnswersAMistakeWithAnErrorAndGoesOn) {
   Drive drive;
-  for (const char* command : {"", "dance", "tick", "tick -1", "tick 1.5", "press 1", "press a b",
-                              "move nan 1", "release now", "shot", "shot /no/such/folder", "\xff"})
+  for (const char* command :
+       {"", "dance", "tick", "tick -1", "tick 1.5", "tick 2592001", "tick 99999999999", "press 1",
+        "press a b", "move nan 1", "release now", "shot", "shot /no/such/folder", "\xff"})
     EXPECT_TRUE(drive(command).contains("error")) << command;
   EXPECT_EQ(drive("tick 1"), json({{"ticks", 1}}));
 }
 
 TEST(Drive, ShootsTheScreenAtItsSize) {
   tests::ScratchFolder folder;
-  Drive drive("--size 320x256");
+  // Under the sanitizers, a leak makes the ending fail.
+  Drive drive("--size 320x256", "ASAN_OPTIONS=detect_leaks=1");
   EXPECT_EQ(drive("shot " + (folder / "a shot.png").string()), json::object());
   const std::string png = rt::readFile(folder / "a shot.png");
   EXPECT_EQ(png.substr(12, 12), std::string("IHDR\0\0\1\x40\0\0\1\0", 12));
   EXPECT_GT(png.size(), 10'000u) << "a picture of one colour is smaller";
+  EXPECT_EQ(drive.process.finish().status, 0);
 }
 
 }  // namespace

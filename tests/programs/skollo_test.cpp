@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "runtime/archive.h"
+#include "runtime/art.h"
 #include "tests/programs/desktop.h"
 #include "tests/support/scratch_folder.h"
 
@@ -58,10 +59,30 @@ TEST_F(Installed, SaysInOneLineWhyItCannotStart) {
   expectRefusal("--size", "needs a value");
   expectRefusal("--size 800x0", "a size like");
   expectRefusal("", "no display");
-  std::filesystem::resize_file(folder / "moved/assets/art.pack", 1000);
+  const std::filesystem::path pack = folder / "moved/assets/art.pack";
+  rt::Art art = rt::loadPack<rt::Art>(pack);
+  for (const int clip : {art.findClip("MainClass"), art.findClip("preloaderbar_64")}) {
+    rt::Art damaged = art;
+    damaged.clips.at(clip).placements.at(0).kind = rt::Placement::Kind(9);
+    rt::savePack(pack, damaged);
+    expectRefusal("", "art.pack is damaged");
+  }
+  std::filesystem::resize_file(pack, 1000);
   expectRefusal("", "art.pack is damaged");
   std::filesystem::remove_all(folder / "moved/assets");
   expectRefusal("", "art.pack");
+}
+
+TEST_F(Installed, SaysOnceThatItPlaysSilentlyWithoutASoundDevice) {
+  std::vector<std::unique_ptr<Process>> games;
+  for (const char* audio :
+       {"SDL_AUDIODRIVER=nosuch", "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/nonexistent"})
+    games.push_back(std::make_unique<Process>(
+        "-u DISPLAY -u WAYLAND_DISPLAY " + tests::cachesIn(folder.path()) +
+        "SDL_VIDEODRIVER=offscreen " + audio + " timeout 4 " + skollo()));
+  for (auto& game : games)
+    EXPECT_THAT(game->finish().output, testing::MatchesRegex("skollo: no sound \\([^\n]*\\), so "
+                                                             "the game plays silently\n"));
 }
 
 TEST_F(Installed, StartsOnARealClickAndFallsSilentWhileMinimised) {
@@ -81,7 +102,7 @@ TEST_F(Installed, StartsOnARealClickAndFallsSilentWhileMinimised) {
   };
   ASSERT_TRUE(eventually([&] {
     look();
-    desktop.xdotool("mousemove 400 296 click 1");
+    desktop.xdotool("mousemove 640 292 click 1");
     return sounds();
   }));
   EXPECT_TRUE(eventually([&] {

@@ -93,12 +93,29 @@ TEST(Puppet, GesturesLayerOverAPostureAndMirror) {
 
 TEST(Puppet, LaterPiecesAndAGivenFaceWinButATalkerStillMovesHerMouth) {
   Show show("{items: {actor: pomli, wear: [snow, helmet], face: cry, do: [laugh, say]}}");
-  for (const char* worn : {"coat_pomli", "helmet_pomli", "pigtails", "eyes_tight", "mouth_half"})
+  for (const char* worn : {"coat_pomli", "helmet_pomli", "pigtails", "eyes_tight"})
     EXPECT_TRUE(show.find(worn)) << worn;
   for (const char* gone : {"dungarees", "cap_pomli", "pompom", "buns", "eyes_glad", "mouth_wail"})
     EXPECT_FALSE(show.find(gone)) << gone;
-  show.wait(3);
-  EXPECT_TRUE(show.find("mouth_grin"));
+}
+
+// Talking opens the mouth wider on its third frame; only a glad face grins then.
+TEST(Puppet, ATalkerMovesHerMouthAsHerFaceLooks) {
+  const struct {
+    const char *face, *first, *third;
+  } kTalkers[] = {
+      {"happy", "mouth_half", "mouth_grin"},
+      {"cry", "mouth_down_open", "mouth_sob"},
+      {"cross", "mouth_down_open", "mouth_snap"},
+      {"kind", "mouth_half", "mouth_half"},
+  };
+  for (const auto& [face, first, third] : kTalkers) {
+    Show show(std::string("{items: {actor: pomli, face: ") + face + ", do: [laugh, say]}}");
+    EXPECT_TRUE(show.find(first)) << face;
+    show.wait(3);
+    EXPECT_TRUE(show.find(third)) << face;
+    if (face != std::string("happy")) EXPECT_FALSE(show.find("mouth_grin")) << face;
+  }
 }
 
 TEST(Puppet, OnePoseFlowsIntoTheNextUnlessItStandsElsewhere) {

@@ -42,14 +42,36 @@ TEST(Baker, WritesOutTemplatesBlanksAndRows) {
   EXPECT_THAT(names, testing::ElementsAre("tag1", "tag2", "own"));
 }
 
-TEST(Baker, APackThatWasCutShortIsRefused) {
-  rt::Art art = bakeText("clips: {a: {poses: {up: {draw: box}}}}");
-  const std::filesystem::path file = testing::TempDir() + "cut-" + std::to_string(getpid());
+TEST(Baker, APackThatWasCutShortOrDamagedIsRefused) {
+  rt::Art art = bakeText(R"(clips: {
+    a: {poses: {up: {draw: box}}, items: [{clip: b, name: inner}, {draw: box, loop: 4}]},
+    b: {}})");
+  const std::filesystem::path file = testing::TempDir() + "pack-" + std::to_string(getpid());
   rt::savePack(file, art);
   EXPECT_EQ(rt::loadPack<rt::Art>(file).clips[0].frameOf("up"), 1);
   std::filesystem::resize_file(file, std::filesystem::file_size(file) - 3);
   EXPECT_THAT([&] { rt::loadPack<rt::Art>(file); },
               ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
+
+  using Damage = void (*)(rt::Art&);
+  const std::pair<const char*, Damage> kDamages[] = {
+      {"a placement's kind",
+       [](rt::Art& a) { a.clips[0].placements[0].kind = rt::Placement::Kind(9); }},
+      {"a clip's index", [](rt::Art& a) { a.clips[0].placements[0].clip = 2; }},
+      {"a drawing's sprite",
+       [](rt::Art& a) { a.clips[0].placements[1].tracks[0].keys[0].numbers[0] = 1; }},
+      {"a loop's length", [](rt::Art& a) { a.clips[0].placements[1].loop = 0; }},
+      {"a label's frame", [](rt::Art& a) { a.clips[0].labels[0].frame = 9; }},
+      {"a sprite's sheet", [](rt::Art& a) { a.sprites[0].sheet = -1; }},
+  };
+  for (const auto& [what, damage] : kDamages) {
+    SCOPED_TRACE(what);
+    rt::Art damaged = art;
+    damage(damaged);
+    rt::savePack(file, damaged);
+    EXPECT_THAT([&] { rt::loadPack<rt::Art>(file); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
+  }
   std::filesystem::remove(file);
 }
 

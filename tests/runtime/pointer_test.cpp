@@ -115,4 +115,25 @@ TEST_F(Pointer, ASnapshotKeepsThePictureAndCoversWhatIsUnderIt) {
   EXPECT_EQ(press({5, 5}), cover->name);
 }
 
+// What stands in front, as a full-screen card does, hears a key first and may keep it.
+TEST_F(Pointer, AHigherPriorityHearsFirstAndMayStopTheRest) {
+  std::string heard;
+  rt::Mortal game, card, late;
+  const auto hear = [&](char who) { return [&heard, who](Event&) { heard += who; }; };
+  stage.addEventListener(Event::kKeyDown, &game, hear('g'));
+  stage.addEventListener(
+      Event::kKeyDown, &card,
+      [&](Event& event) {
+        heard += 'c';
+        if (event.key == rt::KeyCode::Back) event.stopPropagation();
+      },
+      1);
+  stage.addEventListener(Event::kKeyDown, &late, hear('l'));
+  stage.keyDown(rt::KeyCode::Other);
+  EXPECT_EQ(heard, "cgl");
+  heard.clear();
+  stage.keyDown(rt::KeyCode::Back);
+  EXPECT_EQ(heard, "c");
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 // Art from a few lines of scene data. Its one drawing is "box", 20 points square about its pivot.
 inline rt::Art bakeText(const std::string& yaml) {
   rt::Art art;
-  art.sprites.push_back({.name = "test/box", .bounds = {-10, -10, 20, 20}});
+  art.sheets.push_back({.file = "test.sheet", .width = 20, .height = 20});
+  art.sprites.push_back(
+      {.name = "test/box", .pixels = {0, 0, 20, 20}, .bounds = {-10, -10, 20, 20}});
   bake::bakeScenes(art, {bake::Node::parse(yaml, "test", "scene.yaml")});
   return art;
 }

@@ -58,7 +58,7 @@ TEST_F(Timeline, AReplayFromItsOwnScriptIsTheNextStep) {
   EXPECT_THAT(seen, ElementsAre(1, 2, 3, 2, 3, 2));
 }
 
-TEST_F(Timeline, ATickGoesStepsScriptsTimersFrameEvent) {
+TEST_F(Timeline, ATickGoesFrameEventStepsScriptsTimers) {
   clip("action").at(2, [&](Clip& self) {
     notes.push_back(self.name + std::to_string(self.parent()->child("second")->currentFrame()));
   });
@@ -67,7 +67,27 @@ TEST_F(Timeline, ATickGoesStepsScriptsTimersFrameEvent) {
   rt::Timer timer(stage);
   timer.start(0, [&] { notes.push_back("timer"); });
   tick();
-  EXPECT_THAT(notes, ElementsAre("first2", "second2", "timer", "frame"));
+  EXPECT_THAT(notes, ElementsAre("frame", "first2", "second2", "timer"));
+}
+
+TEST_F(Timeline, WhatTheFrameEventStartsIsSeenWhereItStandsFirst) {
+  Clip& sent = show("action");
+  Clip* made = nullptr;
+  rt::Timer timer(stage);
+  sent.addEventListener(rt::Event::kFrame, &sent, [&](rt::Event&) {
+    if (made) return;
+    sent.gotoAndPlay("again");
+    made = &show("action");
+    timer.start(0, [&] { notes.push_back("timer"); });
+  });
+  tick();
+  EXPECT_EQ(sent.currentFrame(), 2);
+  EXPECT_EQ(made->currentFrame(), 1);
+  EXPECT_THAT(notes, IsEmpty());
+  tick();
+  EXPECT_EQ(sent.currentFrame(), 3);
+  EXPECT_EQ(made->currentFrame(), 2);
+  EXPECT_THAT(notes, ElementsAre("timer"));
 }
 
 TEST_F(Timeline, NoScriptForAClipThatAnEarlierOneMovedOrRemoved) {

@@ -44,8 +44,12 @@ Player::Player(std::uint32_t seed, rt::Advertising* ads) : stage(art(), device, 
   host::MainClass::launch(stage);
 }
 
-void Player::startGame() {
+void Player::waitForStart() {
   waitUntil([&] { return find("bar.bar") && get("bar.bar").currentFrame() == 126; });
+}
+
+void Player::startGame() {
+  waitForStart();
   tap("start2");
   waitUntil([&] { return title() != nullptr; }, 30);
 }

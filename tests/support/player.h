@@ -21,6 +21,8 @@ class Player {
   // The time spent inside the stage, on ticks and taps.
   std::chrono::nanoseconds busy{};
 
+  // Waits until the preloader's start button takes a tap.
+  void waitForStart();
   // Waits for the start button and taps it.
   void startGame();
   // Starts the game and enters that level, before its first tick.

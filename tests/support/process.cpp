@@ -32,6 +32,12 @@ Process::Process(const std::string& command) {
   output_ = fdopen(out[0], "r");
 }
 
+std::string cachesIn(const std::filesystem::path& folder) {
+  const std::string home = shellWord(folder), cache = shellWord(folder / "cache");
+  return "HOME=" + home + " XDG_CACHE_HOME=" + cache + " MESA_SHADER_CACHE_DIR=" + cache +
+         " MESA_GLSL_CACHE_DIR=" + cache + " ";
+}
+
 Process::~Process() {
   if (id_) terminate();
 }

@@ -39,6 +39,10 @@ class Process {
   std::FILE* output_;
 };
 
+// What to put before a command so that the graphics driver, the X server and the window manager
+// keep their caches and logs in that folder, out of the user's home.
+std::string cachesIn(const std::filesystem::path& folder);
+
 // Installs this build there. Returns whether that worked.
 bool install(const std::filesystem::path& folder);
 

@@ -18,6 +18,8 @@ const Step* Guide::next() const {
 
   for (const Step& step : walkthrough(game::Skollo::currentLevel)) {
     if (carried ? !step.copy || carried->name != step.copy : !step.take) continue;
+    // Some poses have no hit area: wait for it to come back, as a child would.
+    if (!level->find(carried ? step.drop : step.take)) continue;
     if (step.bubble) {
       // Picking somebody up hides the bubble, and they have no home to fly back to.
       const game::Bubble bubble(level->child(step.bubble));

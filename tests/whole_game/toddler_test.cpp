@@ -47,8 +47,8 @@ TEST_P(Toddler, CannotBreakTheStory) {
     SideScore side{player};
     player.onTick = std::ref(side);
 
-    play::Toddler(player, number, seed).romp(storyUnits);
     try {
+      play::Toddler(player, number, seed).romp(storyUnits);
       play::Guide(player).playToEnd();
       EXPECT_EQ(player.level()->gameScore, score + side.points);
     } catch (const std::exception& error) {

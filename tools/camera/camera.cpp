@@ -15,11 +15,11 @@ Camera::Camera(const rt::Art& art) {
   painter_ = std::make_unique<platform::Painter>(renderer_, art, platform::assetsFolder());
 }
 
+// The window and the graphics driver stay until the program ends: unloading the driver strands
+// memory that it never frees, and the leak checker would then blame us for it.
 Camera::~Camera() {
   painter_.reset();
   SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Camera::save(const std::filesystem::path& file, const std::vector<Shot>& shots, int width,

@@ -68,7 +68,15 @@ Json Driver::carryOut(const std::string& line) {
   };
   rt::Pointer& pointer = stage_.pointer();
 
-  if (is("tick", 1)) return tick(number(words[1], 0, std::numeric_limits<int>::max()));
+  if (is("tick", 1)) {
+    // More is a slip of the finger, and would keep the answer waiting for hours.
+    constexpr int kADayOfPlay = 30 * 60 * 60 * 24;
+    const int count = number(words[1], 0, std::numeric_limits<int>::max());
+    if (count > kADayOfPlay)
+      throw std::runtime_error("tick " + words[1] + " is more than a day of play, " +
+                               std::to_string(kADayOfPlay) + " ticks");
+    return tick(count);
+  }
   if (is("press", 2)) return target(pointer.press(point()));
   if (is("at", 2)) {
     const rt::DisplayObject* object = pointer.targetAt(point());

@@ -1,7 +1,7 @@
 // drive: the game without a window, on a hand-turned clock. It reads one command a line and answers
 // each with one line of JSON. Coordinates are stage points.
 //
-//   tick N                 {"ticks": total so far}
+//   tick N                 {"ticks": total so far}; N is at most a day of play
 //   press X Y              {"target": instance name or null}; a finger, with no move before it
 //   at X Y                 the same, for the press that would land there; changes nothing
 //   release, move X Y, back, deactivate, activate    {}

@@ -133,6 +133,9 @@ int Actor::piece(const std::string& section, const Node& name) {
   for (const Node& field : definition.fields()) {
     if (field.key == "blinks") {
       piece.blinks = field.flag();
+    } else if (field.key == "talks") {
+      for (const Node& mouth : field.fields())
+        piece.swaps.push_back({garment(mouth.named(mouth.key)), garment(mouth)});
     } else if (field.key == "colours") {
       for (const Node& colour : field.fields()) {
         const rt::Numbers v = readColour(colour);
