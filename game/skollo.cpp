@@ -79,7 +79,7 @@ void Skollo::initialise() {
 
 void Skollo::setPortal(const std::string& pType) { URLHandler::setPortal(pType); }
 
-void Skollo::closeGame() { stage().device().exit(); }
+void Skollo::closeGame() { stage().device().quit(); }
 
 void Skollo::showPopup() { callHost("showPopup"); }
 

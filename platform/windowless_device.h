@@ -59,7 +59,7 @@ class WindowlessDevice : public rt::Device, public rt::Audio, public rt::Analyti
   std::string cpuArchitecture() const override { return architecture; }
   void keepAwake() override { awake = true; }
   void showCursor(rt::Cursor shown) override { cursor = shown; }
-  void exit() override { log.push_back({Entry::Exit, {}}); }
+  void quit() override { log.push_back({Entry::Exit, {}}); }
   void reportError(const std::string& message) override { log.push_back({Entry::Error, message}); }
 
  private:

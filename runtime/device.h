@@ -102,7 +102,7 @@ class Device {
   virtual std::string cpuArchitecture() const = 0;
   virtual void keepAwake() = 0;
   virtual void showCursor(Cursor cursor) = 0;
-  virtual void exit() = 0;
+  virtual void quit() = 0;
 
   // For the developer's eyes: a mistake in the art, or an error that ended a handler.
   virtual void reportError(const std::string& message) = 0;

@@ -27,6 +27,8 @@ DisplayObject* Pointer::targetAt(Point at) const {
 
 std::optional<std::string> Pointer::press(Point at) {
   const Stage::Turn turn(stage_);
+  down_ = true;
+  hovers_ = false;
   DisplayObject* target = arriveAt(at);
   pressed_ = target;
   if (!target) return std::nullopt;
@@ -36,12 +38,14 @@ std::optional<std::string> Pointer::press(Point at) {
 
 void Pointer::release() {
   const Stage::Turn turn(stage_);
+  down_ = false;
   DisplayObject* pressed = std::exchange(pressed_, nullptr).get();
   if (pressed && pressed == targetAt(position_)) bubble(Event::kClick, pressed);
 }
 
 void Pointer::move(Point to) {
   const Stage::Turn turn(stage_);
+  hovers_ = !down_;
   bubble(Event::kMove, arriveAt(to));
 }
 

@@ -16,6 +16,9 @@ class Pointer {
   void move(Point to);
 
   Point position() const { return position_; }
+  // Whether it came here by moving with nothing held down, as only a mouse does. A finger that has
+  // touched and let go leaves no pointer to show.
+  bool hovers() const { return hovers_; }
   // What a press there would name.
   DisplayObject* targetAt(Point at) const;
 
@@ -29,6 +32,7 @@ class Pointer {
 
   Stage& stage_;
   Point position_{-1000, -1000};  // far off the stage until the first touch
+  bool down_ = false, hovers_ = false;
   Watch<DisplayObject> dragged_, pressed_, over_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/level/level.h"
 
+#include "game/pointer_hand.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 
@@ -112,13 +113,7 @@ void Level::countDown1() {
   Skollo::babyHappy = barFilling = false;
 }
 
-// A finger leaves the pointer wherever it last touched, mostly on a face, so a resting hand fades.
-void Level::followPointer() {
-  constexpr float kFade = 0.2f;
-  bighand->alpha = bighand->position() == pointer() ? std::max(bighand->alpha - kFade, 0.f) : 1;
-  bighand->moveTo(pointer());
-  bighand->mouseEnabled = bighand->mouseChildren = false;
-}
+void Level::followPointer() { game::followPointer(*bighand, pointer()); }
 
 void Level::runMood(const Child& kid) {
   if (kid.timer >= rules_.moodPeriod) {

@@ -1,5 +1,7 @@
 #include "game/screens/pause_screen.h"
 
+#include "game/pointer_hand.h"
+
 namespace game {
 
 PauseScreen_Skollo::PauseScreen_Skollo(Skollo& owner) : Screen(owner, "PauseScreen_Skollo") {
@@ -22,7 +24,7 @@ void PauseScreen_Skollo::handleClick(rt::Event& event) {
 }
 
 void PauseScreen_Skollo::onEnter(rt::Event&) {
-  bighand->moveTo(pointer());
+  followPointer(*bighand, pointer());
   raise(bighand);
 }
 

@@ -15,7 +15,7 @@ void Input::handle(const SDL_Event& event) {
     case SDL_DISPLAYEVENT: return handleDisplay(event.display);
     case SDL_APP_WILLENTERBACKGROUND: return setState(false, false);
     case SDL_APP_DIDENTERFOREGROUND: return setState(true, true);
-    case SDL_QUIT: return stage_.device().exit();
+    case SDL_QUIT: return stage_.device().quit();
   }
 }
 
@@ -55,7 +55,7 @@ void Input::handleKey(const SDL_KeyboardEvent& event) {
   if (event.repeat) return;
   const bool isBack = event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK;
   const bool unclaimed = stage_.keyDown(isBack ? rt::KeyCode::Back : rt::KeyCode::Other);
-  if (isBack && unclaimed) stage_.device().exit();
+  if (isBack && unclaimed) stage_.device().quit();
 }
 
 void Input::handleWindow(const SDL_WindowEvent& event) {

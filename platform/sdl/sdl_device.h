@@ -28,7 +28,7 @@ class SdlDevice : public rt::Device {
   std::string cpuArchitecture() const override;
   void keepAwake() override { SDL_DisableScreenSaver(); }
   void showCursor(rt::Cursor cursor) override;
-  void exit() override { exiting_ = true; }
+  void quit() override { exiting_ = true; }
   void reportError(const std::string& message) override;
 
  private:

@@ -31,16 +31,13 @@ void tutorial(Player& player, int level) {
   player.tick(30);
 }
 
-void level(Player& player, int number) {
+// After that many frames of a guided game, or once that request is up, with nothing in hand.
+void paused(Player& player, int number, int played = 0, std::string_view request = {}) {
   player.startLevel(number);
   player.tick(30);
-}
-
-// After that many frames of a guided game, with nothing in hand.
-void paused(Player& player, int number, int played = 0) {
-  level(player, number);
   Guide guide(player);
   for (int frame = 0; frame < played || player.level()->dragObject; ++frame) guide.act();
+  if (!request.empty()) guide.playUntil(request);
   player.stage.deactivate();
   player.stage.activate();
   player.tick();
@@ -51,6 +48,7 @@ void finished(Player& player, int number) {
   Guide(player).playToEnd();
 }
 
+// The links lead to no screen and are not here: a second tap opens their site once more.
 const Button kButtons[] = {
     {"start2", "the preloader", [](Player& p) { p.waitForStart(); }},
     {"BtnPlay", "the welcome screen", welcome},
@@ -77,6 +75,11 @@ const Button kButtons[] = {
     {"btnPlay", "the pause later in level one", [](Player& p) { paused(p, 1, 600); }},
     {"btnPlay", "the pause later in level two", [](Player& p) { paused(p, 2, 500); }},
     {"btnPlay", "the pause later in level three", [](Player& p) { paused(p, 3, 700); }},
+    {"btnPlay", "the pause near the end of level one", [](Player& p) { paused(p, 1, 0, "h_cap"); }},
+    {"btnPlay", "the pause near the end of level two",
+     [](Player& p) { paused(p, 2, 0, "h_camera"); }},
+    {"btnPlay", "the pause near the end of level three",
+     [](Player& p) { paused(p, 3, 0, "h_lsoup"); }},
     {"btnClose", "the pause", [](Player& p) { paused(p, 1); }},
     {"btnNext", "the end of level one", [](Player& p) { finished(p, 1); }},
     {"btnNext", "the end of level two", [](Player& p) { finished(p, 2); }},

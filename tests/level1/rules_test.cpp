@@ -190,6 +190,24 @@ TEST(Level1, RatesByTheTimeLeft) {
   }
 }
 
+// A finger that has touched leaves no pointer behind, where it would read as a second guide hand.
+TEST_F(Level1Rules, ThePointerHandShowsOnlyWhereAMouseMoves) {
+  rt::Clip& hand = *level().bighand;
+  player.tick();
+  EXPECT_EQ(hand.alpha, 0) << "before any touch";
+  player.tap(kNowhere);
+  player.tick();
+  EXPECT_TRUE(hand.visible);
+  EXPECT_EQ(hand.alpha, 0) << "after a touch";
+
+  player.stage.pointer().move({300, 200});
+  player.tick();
+  EXPECT_EQ(hand.alpha, 1);
+  EXPECT_EQ(hand.position(), rt::Point(300, 200));
+  player.tick(4);
+  EXPECT_EQ(hand.alpha, 0) << "a mouse at rest";
+}
+
 TEST_F(Level1Rules, TheBackKeyEndsACarryOrAFlight) {
   for (const bool flying : {false, true}) {
     guide.playUntil("h_firstphone");

@@ -1,8 +1,9 @@
 #include "platform/painter.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/windowless_device.h"
+#include "runtime/archive.h"
 #include "runtime/stage.h"
 #include "tests/support/scratch_folder.h"
 
@@ -67,6 +68,25 @@ TEST_F(PainterTest, RefusesASheetThatIsCutShort) {
   std::filesystem::resize_file(folder / sheet.file, sheet.offset + 100);
   platform::Painter painter(renderer, art, folder.path());
   EXPECT_THROW(paint(painter, {{0, {rt::Matrix::place({400, 240})}}}), std::runtime_error);
+}
+
+// Pixels that are wrong may be drawn wrong, or the sheet refused, but nothing reads out of bounds.
+TEST_F(PainterTest, SurvivesASheetWithDamagedPixels) {
+  const tests::ScratchFolder folder;
+  const rt::Sheet& sheet = art.sheets[art.sprites[0].sheet];
+  const std::string whole = rt::readFile(platform::assetsFolder() / sheet.file);
+  for (const std::size_t every : {7, 101, 4999}) {
+    std::string damaged = whole;
+    for (std::size_t at = sheet.offset + every; at < damaged.size(); at += every)
+      damaged[at] ^= 0x5a;
+    rt::writeFile(folder / sheet.file, damaged);
+    platform::Painter painter(renderer, art, folder.path());
+    try {
+      paint(painter, {{0, {rt::Matrix::place({400, 240})}}});
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("damaged"));
+    }
+  }
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(Puppet, ATalkerMovesHerMouthAsHerFaceLooks) {
     EXPECT_TRUE(show.find(first)) << face;
     show.wait(3);
     EXPECT_TRUE(show.find(third)) << face;
-    if (face != std::string("happy")) EXPECT_FALSE(show.find("mouth_grin")) << face;
+    EXPECT_EQ(bool(show.find("mouth_grin")), third == std::string("mouth_grin")) << face;
   }
 }
 

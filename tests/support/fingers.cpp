@@ -68,6 +68,10 @@ void Fingers::checkTake(const Step& step) {
     complain(step, std::string(step.take) + " has no clear square to press");
   else if (!answersOverSquare(player_, target, kThingSize, bubbles))
     complain(step, std::string(step.take) + " lies under a bubble");
+  // A child taps the middle of what is asked for, and a bubble takes that press.
+  const rt::Point middle = target.bounds().intersection(kAboveWrists).centre();
+  if (std::ranges::any_of(bubbles, [&](const rt::Rect& bubble) { return bubble.contains(middle); }))
+    complain(step, "a bubble covers the middle of " + std::string(step.take));
   checkGuideHand(step, target);
 }
 

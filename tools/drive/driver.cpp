@@ -90,7 +90,7 @@ Json Driver::carryOut(const std::string& line) {
   } else if (is("move", 2)) {
     pointer.move(point());
   } else if (is("back", 0)) {
-    if (stage_.keyDown(rt::KeyCode::Back)) device_.exit();
+    if (stage_.keyDown(rt::KeyCode::Back)) device_.quit();
   } else if (is("deactivate", 0)) {
     stage_.deactivate();
   } else if (is("activate", 0)) {

@@ -1,0 +1,85 @@
+// A press on a speech bubble ends there, whatever lies beneath it; only a drop looks past it.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/walkthrough.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+struct Asking {
+  int level;
+  const char* bubble;
+  const char* request;
+  const char* thing;  // what the request asks to be taken
+  const char* zone;   // and where to
+};
+
+class BubblePress : public testing::TestWithParam<Asking> {
+ protected:
+  // Moves the bubble so that a press on `at` lands on it.
+  void bringBubbleOver(rt::Point at) {
+    const rt::Point spot = player.spotOn(*bubble);
+    bubble->x += at.x - spot.x;
+    bubble->y += at.y - spot.y;
+  }
+
+  rt::DisplayObject* beneathBubble(rt::Point at) {
+    bubble->visible = false;
+    rt::DisplayObject* beneath = player.stage.pointer().targetAt(at);
+    bubble->visible = true;
+    return beneath;
+  }
+
+  const Asking& asking = GetParam();
+  play::Player player;
+  game::Level* level = nullptr;
+  rt::Clip* bubble = nullptr;
+};
+
+TEST_P(BubblePress, DoesNothingOverWhatIsAskedForButLetsADropThrough) {
+  player.startLevel(asking.level);
+  play::Guide(player).playUntil(asking.request);
+  level = player.level();
+  bubble = level->child(asking.bubble);
+  const game::Bubble asker(bubble);
+  ASSERT_TRUE(asker.asks(asking.request));
+
+  rt::Clip& thing = *level->child(asking.thing);
+  const rt::Point onThing = player.spotOn(thing), home{bubble->x, bubble->y};
+  bringBubbleOver(onThing);
+  ASSERT_EQ(beneathBubble(onThing), &thing);
+  const int score = level->gameScore, hand = level->hand->currentFrame();
+  player.heard();
+  EXPECT_EQ(player.tap(onThing), asking.bubble);
+  player.tick();
+  EXPECT_EQ(level->dragObject, nullptr);
+  EXPECT_EQ(level->gameScore, score);
+  EXPECT_EQ(level->hand->currentFrame(), hand);
+  EXPECT_TRUE(asker.asks(asking.request));
+  EXPECT_THAT(player.heard(), IsEmpty());
+
+  bubble->x = home.x;
+  bubble->y = home.y;
+  player.tap(onThing);
+  ASSERT_NE(level->dragObject, nullptr) << "away from the bubble, it is taken as ever";
+  player.tick();
+
+  // The drop test looks at where the copy is, not at what was pressed.
+  const rt::Point onZone = level->child(asking.zone)->bounds().centre();
+  bringBubbleOver(onZone);
+  EXPECT_EQ(player.tap(onZone), asking.bubble);
+  EXPECT_FALSE(asker.asks(asking.request)) << "the request is met";
+  EXPECT_THAT(player.errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BubblePress,
+                         testing::Values(Asking{1, "hint", "h_firstphone", "mobile", "mom.momhit"},
+                                         Asking{2, "dhint", "h_spade", "spade", "picksnow"},
+                                         Asking{3, "ohint", "h_book", "book", "mom1.mhit"}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
+
+}  // namespace
