@@ -24,12 +24,29 @@ class Level2Story : public play::LevelTest<game::Step2_Skollo, 2> {
     player.tap("igloodad.dadhit");
   }
 
-  // The tail must end by the head of the one whose hit area this is.
+  // The tail must end by the head, cap included, of the one whose hit area this is. Each body
+  // marks the end of its own tail; every tail hangs down, so its end is the bubble's lowest point.
   void expectPointsAt(const char* bubble, const char* speaker) {
+    const rt::Clip& shown = *level().child(bubble);
+    std::vector<const rt::Clip*> tips;
+    collectTips(shown, tips);
+    ASSERT_THAT(tips, testing::SizeIs(1)) << bubble << " shows one tail";
+    const rt::Point tip = tips[0]->stageMatrix() * rt::Point{};
+    const rt::Rect drawn = shown.bounds();
+    EXPECT_NEAR(tip.y, drawn.bottom(), 5) << bubble << "'s mark is off its tail";
+    EXPECT_TRUE(tip.x > drawn.x && tip.x < drawn.right()) << bubble << "'s mark is off its tail";
     const rt::Rect body = player.get(speaker).bounds();
-    const rt::Rect head{body.x - 8, body.y, body.w + 16, 80};
-    EXPECT_TRUE(head.contains(level().child(bubble)->stageMatrix() * rt::Point{-46, 46}))
-        << bubble << " misses " << speaker;
+    const rt::Rect head{body.x - 8, body.y - 20, body.w + 16, 100};
+    EXPECT_TRUE(head.contains(tip)) << bubble << " misses " << speaker;
+  }
+
+  static void collectTips(const rt::Clip& clip, std::vector<const rt::Clip*>& tips) {
+    for (const auto& child : clip.children()) {
+      const auto* inner = dynamic_cast<const rt::Clip*>(child.get());
+      if (!inner || !inner->visible) continue;
+      if (inner->name == "tailTip") tips.push_back(inner);
+      collectTips(*inner, tips);
+    }
   }
 };
 
