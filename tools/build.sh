@@ -26,14 +26,16 @@ install_packages() {
   fi
 
   # apt's own figures, from a run that stops before it changes anything.
-  local log=build/install.log sizes
+  local log=$PWD/build/install.log sizes
   mkdir -p build
   "${apt[@]}" update >"$log" 2>&1 || true # one broken source must not stop the install
   sizes=$({ "${apt[@]}" install --assume-no --no-install-recommends "${missing[@]}" 2>>"$log" || :; } |
     sed -n 's/^Need to get \(.*\) of archives\./\1 to download/p
             s/^After this operation, \(.*\) of additional disk space.*/\1 on disk/p' |
     paste -sd ',' | sed 's/,/, /')
-  echo "Installing ${#missing[@]} Debian packages${sizes:+ ($sizes)}: ${missing[*]}" >&2
+  local packages="${#missing[@]} Debian package"
+  ((${#missing[@]} == 1)) || packages+=s
+  echo "Installing $packages${sizes:+ ($sizes)}: ${missing[*]}" >&2
   "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1 || {
     echo "Installing the packages failed: see $log" >&2
     return 1

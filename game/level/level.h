@@ -51,7 +51,7 @@ class Level : public Step_Skollo {
   int levelTime = 0, gameScore = 0, bonusScore = 0;
   void updateScoreBar();
   void ShowLevelUp();
-  // Silent once the level is over. A key that the level lacks is reported, and plays nothing.
+  // Silent once the level is over, and for an empty key. One that the level lacks is reported.
   void playEffects(std::string_view key);
 
   // Pomli. The waiting flag is set while her bubble asks for something.

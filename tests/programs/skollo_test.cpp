@@ -79,10 +79,12 @@ TEST_F(Installed, SaysOnceThatItPlaysSilentlyWithoutASoundDevice) {
        {"SDL_AUDIODRIVER=nosuch", "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/nonexistent"})
     games.push_back(std::make_unique<Process>(
         "-u DISPLAY -u WAYLAND_DISPLAY " + tests::cachesIn(folder.path()) +
-        "SDL_VIDEODRIVER=offscreen " + audio + " timeout 4 " + skollo()));
-  for (auto& game : games)
-    EXPECT_THAT(game->finish().output, testing::MatchesRegex("skollo: no sound \\([^\n]*\\), so "
-                                                             "the game plays silently\n"));
+        "SDL_VIDEODRIVER=offscreen " + audio + " timeout 60 " + skollo()));
+  for (auto& game : games) {
+    EXPECT_THAT(game->readLine(),
+                testing::MatchesRegex("skollo: no sound \\(.*\\), so the game plays silently"));
+    EXPECT_EQ(game->terminate().output, "");
+  }
 }
 
 TEST_F(Installed, StartsOnARealClickAndFallsSilentWhileMinimised) {
