@@ -57,9 +57,9 @@ void checkCharacter(const Art& art, const Character& who) {
     require(upTo(part.kind, Part::Kind::Held), name + " has a part of no kind");
     bone(part.bone);
     bone(part.otherBone);
-    const std::size_t count = part.kind == Part::Kind::Slot   ? kMostSlots
-                              : part.kind == Part::Kind::Held ? kHoldCount
-                                                              : kLimbCount;
+    const int count = part.kind == Part::Kind::Slot   ? kMostSlots
+                      : part.kind == Part::Kind::Held ? int(kHoldCount)
+                                                      : int(kLimbCount);
     require(within(part.index, count), name + "'s parts");
   }
   for (const Piece& each : who.pieces) {
