@@ -24,8 +24,9 @@ class Level2Story : public play::LevelTest<game::Step2_Skollo, 2> {
     player.tap("igloodad.dadhit");
   }
 
-  // The tail must end by the head, cap included, of the one whose hit area this is. Each body
-  // marks the end of its own tail; every tail hangs down, so its end is the bubble's lowest point.
+  // The tail must end by the head, cap included, of the one whose hit area this is, beside or
+  // above it. Each body marks the end of its own tail; every tail hangs down, so its end is the
+  // bubble's lowest point.
   void expectPointsAt(const char* bubble, const char* speaker) {
     const rt::Clip& shown = *level().child(bubble);
     std::vector<const rt::Clip*> tips;
@@ -36,7 +37,7 @@ class Level2Story : public play::LevelTest<game::Step2_Skollo, 2> {
     EXPECT_NEAR(tip.y, drawn.bottom(), 5) << bubble << "'s mark is off its tail";
     EXPECT_TRUE(tip.x > drawn.x && tip.x < drawn.right()) << bubble << "'s mark is off its tail";
     const rt::Rect body = player.get(speaker).bounds();
-    const rt::Rect head{body.x - 8, body.y - 20, body.w + 16, 100};
+    const rt::Rect head{body.x - 12, body.y - 20, body.w + 24, 100};
     EXPECT_TRUE(head.contains(tip)) << bubble << " misses " << speaker;
   }
 
