@@ -1,4 +1,5 @@
 #include "game/level2/step2.h"
+#include "runtime/drawings.h"
 #include "tests/support/level_test.h"
 
 namespace {
@@ -24,12 +25,22 @@ class Level2Story : public play::LevelTest<game::Step2_Skollo, 2> {
     player.tap("igloodad.dadhit");
   }
 
-  // The tail must end by the head of the one whose hit area this is.
-  void expectPointsAt(const char* bubble, const char* speaker) {
+  // The tail must end by the head of the one whose hit area this is, but off it, beside or above.
+  void expectPointsAt(const char* bubble, const char* speaker, rt::Point tip = {-46, 46}) {
     const rt::Rect body = player.get(speaker).bounds();
-    const rt::Rect head{body.x - 8, body.y, body.w + 16, 80};
-    EXPECT_TRUE(head.contains(level().child(bubble)->stageMatrix() * rt::Point{-46, 46}))
+    const rt::Rect head{body.x - 12, body.y - 8, body.w + 24, 88};
+    EXPECT_TRUE(head.contains(shapeOf(*level().child(bubble))->stageMatrix() * tip))
         << bubble << " misses " << speaker;
+  }
+
+  // A bubble's first drawing is its shape; a tail's tip lies at (-46, 46) in the common one.
+  static const rt::DisplayObject* shapeOf(const rt::Clip& clip) {
+    for (auto& child : clip.children()) {
+      if (dynamic_cast<const rt::Drawing*>(child.get())) return child.get();
+      if (auto* inner = dynamic_cast<const rt::Clip*>(child.get()))
+        if (const rt::DisplayObject* found = shapeOf(*inner)) return found;
+    }
+    return nullptr;
   }
 };
 
@@ -60,7 +71,7 @@ TEST_F(Level2Story, CanBeFinishedAfterDadIsGivenTheEmptySpade) {
   EXPECT_EQ(level().dragObject, nullptr) << "he is not lifted while he holds the spade";
 
   player.waitUntil([&] { return level().bhint.asks("h_carton"); });
-  expectPointsAt("bhint", "didor3.bellahit");
+  expectPointsAt("bhint", "didor3.bellahit", {-103, 40});
   EXPECT_TRUE(level().didorHintCalled);
   EXPECT_TRUE(level().dhint.asks("h_chair"));
   EXPECT_EQ(level().spade->currentFrame(), 1);
@@ -80,6 +91,7 @@ TEST_F(Level2Story, CanBeFinishedAfterDadIsGivenTheEmptySpade) {
 TEST_F(Level2Story, EveryBubblePointsAtItsSpeaker) {
   const struct {
     const char *request, *bubble, *speaker;
+    rt::Point tip = {-46, 46};
   } kAskers[] = {
       {"h_ycube", "hint", "igloopomli.pomlihit"},
       {"h_spade", "dhint", "igloodad.dadhit"},
@@ -89,12 +101,12 @@ TEST_F(Level2Story, EveryBubblePointsAtItsSpeaker) {
       {"h_fallpomli1", "lhint", "dozi5"},
       {"h_skatepomli1", "hint", "standpomli.pomlihit"},
       {"h_skatepomli2", "hint", "afterskatepomli.pomlihit"},
-      {"h_camera", "lhint", "dozi7.liamhit"},
+      {"h_camera", "lhint", "dozi7.liamhit", {-45, 43}},
       {"h_boy1", "dhint", "photodad.dadhit"},
   };
-  for (const auto& [request, bubble, speaker] : kAskers) {
+  for (const auto& [request, bubble, speaker, tip] : kAskers) {
     guide.playUntil(request);
-    expectPointsAt(bubble, speaker);
+    expectPointsAt(bubble, speaker, tip);
   }
 }
 

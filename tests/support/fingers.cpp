@@ -10,13 +10,23 @@ bool inside(const rt::Rect& inner, const rt::Rect& outer) {
          inner.bottom() <= outer.bottom();
 }
 
-std::vector<rt::Rect> openBubbles(const game::Level& level) {
-  std::vector<rt::Rect> bodies;
+std::vector<rt::Clip*> openBubbles(const game::Level& level) {
+  std::vector<rt::Clip*> bubbles;
   for (auto& child : level.children())
-    if (child->name.ends_with("hint") && child->visible &&
-        static_cast<const rt::Clip&>(*child).isAt("end"))
-      bodies.push_back(child->bounds());
-  return bodies;
+    if (auto* clip = static_cast<rt::Clip*>(child.get());
+        child->name.ends_with("hint") && child->visible && clip->isAt("end"))
+      bubbles.push_back(clip);
+  return bubbles;
+}
+
+// Whether a press anywhere on `area` would fall on the bubble, were nothing above it.
+bool pressesOver(rt::Clip& bubble, const rt::Rect& area) {
+  constexpr float kStep = 2;
+  const rt::Matrix toParent = bubble.parent()->stageMatrix().inverse();
+  for (float y = area.y + kStep / 2; y < area.bottom(); y += kStep)
+    for (float x = area.x + kStep / 2; x < area.right(); x += kStep)
+      if (bubble.hit(toParent * rt::Point{x, y}).kind != rt::Hit::Miss) return true;
+  return false;
 }
 
 void findFingertips(const rt::Clip& clip, std::vector<rt::Point>& tips) {
@@ -59,19 +69,20 @@ Fingers::Fingers(Player& player, Guide& guide) : player_(player) {
 void Fingers::checkTake(const Step& step) {
   const game::Level& level = *player_.level();
   const rt::Clip& target = *level.child(step.take);
-  const auto bubbles = openBubbles(level);
-  for (const rt::Rect& bubble : bubbles)
-    if (!inside(bubble, rt::Stage::kGameArea)) complain(step, "a bubble leaves the stage");
+  std::vector<rt::Rect> drawn;
+  for (const rt::Clip* bubble : openBubbles(level)) {
+    drawn.push_back(bubble->bounds());
+    if (!inside(drawn.back(), rt::Stage::kGameArea)) complain(step, "a bubble leaves the stage");
+    // What is to be pressed must be found whole, so not even a tail's tip lies over it.
+    if (drawn.back().overlaps(target.bounds()))
+      complain(step, bubble->name + " is drawn over " + step.take);
+  }
   if (step.rub) return;
 
   if (!answersOverSquare(player_, target, kThingSize))
     complain(step, std::string(step.take) + " has no clear square to press");
-  else if (!answersOverSquare(player_, target, kThingSize, bubbles))
+  else if (!answersOverSquare(player_, target, kThingSize, drawn))
     complain(step, std::string(step.take) + " lies under a bubble");
-  // A child taps the middle of what is asked for, and a bubble takes that press.
-  const rt::Point middle = target.bounds().intersection(kAboveWrists).centre();
-  if (std::ranges::any_of(bubbles, [&](const rt::Rect& bubble) { return bubble.contains(middle); }))
-    complain(step, "a bubble covers the middle of " + std::string(step.take));
   checkGuideHand(step, target);
 }
 
@@ -86,6 +97,10 @@ void Fingers::checkDrop(const Step& step) {
                  copy = level.dragObject->bounds();
   if (reach.empty() || reach.w + copy.w < kThingSize || reach.h + copy.h < kThingSize)
     complain(step, std::string(step.drop) + " is too small to drop on");
+  // A drop goes by where the copy is, so a tail may reach onto its asker; but no body hides them.
+  for (rt::Clip* bubble : openBubbles(level))
+    if (pressesOver(*bubble, reach))
+      complain(step, bubble->name + " takes presses over " + step.drop);
   checkGuideHand(step, zone);
 }
 

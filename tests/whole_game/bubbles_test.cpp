@@ -45,6 +45,14 @@ TEST_P(BubblePress, DoesNothingOverWhatIsAskedForButLetsADropThrough) {
   bubble = level->child(asking.bubble);
   const game::Bubble asker(bubble);
   ASSERT_TRUE(asker.asks(asking.request));
+  // Only the body takes the press: the tail's tip, a corner of the drawing, lets it through.
+  const rt::Rect drawn = bubble->bounds();
+  EXPECT_EQ(player.stage.pointer().targetAt(drawn.centre()), bubble);
+  for (const rt::Point corner : {rt::Point{drawn.x + 3, drawn.y + 3},
+                                 {drawn.right() - 3, drawn.y + 3},
+                                 {drawn.x + 3, drawn.bottom() - 3},
+                                 {drawn.right() - 3, drawn.bottom() - 3}})
+    EXPECT_NE(player.stage.pointer().targetAt(corner), bubble) << corner.x << ", " << corner.y;
 
   rt::Clip& thing = *level->child(asking.thing);
   const rt::Point onThing = player.spotOn(thing), home{bubble->x, bubble->y};
