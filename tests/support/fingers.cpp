@@ -13,8 +13,8 @@ bool inside(const rt::Rect& inner, const rt::Rect& outer) {
 std::vector<rt::Clip*> openBubbles(const game::Level& level) {
   std::vector<rt::Clip*> bubbles;
   for (auto& child : level.children())
-    if (auto* clip = static_cast<rt::Clip*>(child.get());
-        child->name.ends_with("hint") && child->visible && clip->isAt("end"))
+    if (auto* clip = dynamic_cast<rt::Clip*>(child.get());
+        clip && clip->name.ends_with("hint") && clip->visible && clip->isAt("end"))
       bubbles.push_back(clip);
   return bubbles;
 }
