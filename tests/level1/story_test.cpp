@@ -94,6 +94,65 @@ TEST_F(Level1Story, BubbleFollowsTheSpeaker) {
   }
 }
 
+// The heroine asks in her bubble from wherever she is, but for her mother's own errands, which
+// leave her not waiting; her mother asks in the other.
+TEST_F(Level1Story, EveryBubblePointsAtItsSpeaker) {
+  expectTailsReachTheirAskers({
+      {"h_firstphone", "hint", "mom.momhit"},
+      {"h_crib", "hint", "cribpomli.pomlihit"},
+      {"h_crib1", "hint", "cribpomli.pomlihit"},
+      {"h_pomli", "hint", "cribpomli.pomlihit"},
+      {"h_table", "hint", "mompomli.pomlihit"},
+      {"h_mom", "hint", "mom.momhit"},
+      {"h_barkdog", "hint", "tablepomli.pomlihit"},
+      {"h_dog", "hint", "tablepomli.pomlihit"},
+      {"h_drawer", "hint", "tablepomli.pomlihit"},
+      {"h_paperbunch", "hint", "tablepomli.pomlihit"},
+      {"h_scissorstand", "hint", "tablepomli.pomlihit"},
+      {"h_pencilstand", "hint", "tablepomli.pomlihit"},
+      {"h_glue", "hint", "tablepomli.pomlihit"},
+      {"h_skybluepaper", "hint", "tablepomli.pomlihit"},
+      {"h_blackpen", "hint", "tablepomli.pomlihit"},
+      {"h_cutter", "hint", "tablepomli.pomlihit"},
+      {"h_circle", "hint", "tablepomli.pomlihit"},
+      {"h_whitepaper", "hint", "tablepomli.pomlihit"},
+      {"h_cutsnowman", "hint", "tablepomli.pomlihit"},
+      {"h_bluepaper", "hint", "tablepomli.pomlihit"},
+      {"h_glue1", "hint", "tablepomli.pomlihit"},
+      {"h_circle1", "hint", "tablepomli.pomlihit"},
+      {"h_cutsnowman1", "hint", "tablepomli.pomlihit"},
+      {"h_ypen", "hint", "tablepomli.pomlihit"},
+      {"h_bpen", "hint", "tablepomli.pomlihit"},
+      {"h_rpen", "hint", "tablepomli.pomlihit"},
+      {"h_mobile", "hint", "tablepomli.pomlihit"},
+      {"h_mom1", "hint", "tablepomli.pomlihit"},
+      {"h_pomli1", "hint", "tablepomli.pomlihit"},
+      {"h_cookie", "hint", "sofapomli.pomlihit"},
+      {"h_craft", "hint", "sofapomli.pomlihit"},
+      {"h_craft1", "hint", "sofapomli.pomlihit"},
+      {"h_pomli2", "hint", "sofapomli.pomlihit"},
+      {"h_cream", "ohint", "mom1.momhit"},
+      {"h_move", "ohint", "mom1.momhit"},
+      {"h_sweater", "ohint", "mom1.momhit"},
+      {"h_shoe", "ohint", "mom1.momhit"},
+      {"h_gloves", "ohint", "mom1.momhit"},
+      {"h_cap", "ohint", "mom1.momhit"},
+      {"h_mobile1", "hint", "mom1.momhit"},
+      {"h_cookie1", "hint", "dadpomli.pomlihit"},
+  });
+}
+
+TEST_F(Level1Story, ATailThatPointsElsewhereIsSeen) {
+  guide.playUntil("h_crib");
+  ASSERT_TRUE(pointsAt("hint", "cribpomli.pomlihit"));
+  EXPECT_FALSE(pointsAt("hint", "mom.momhit"));
+  level().hint->mirror();
+  EXPECT_FALSE(pointsAt("hint", "cribpomli.pomlihit"));
+  level().hint->mirror();
+  level().hint->y -= 120;
+  EXPECT_FALSE(pointsAt("hint", "cribpomli.pomlihit"));
+}
+
 TEST_F(Level1Story, LoopsRunTheirPasses) {
   guide.playUntil("h_mom");
   guide.act();

@@ -23,32 +23,6 @@ class Level2Story : public play::LevelTest<game::Step2_Skollo, 2> {
     player.tick();
     player.tap("igloodad.dadhit");
   }
-
-  // The tail must end by the head, cap included, of the one whose hit area this is, beside or
-  // above it. Each body marks the end of its own tail; every tail hangs down, so its end is the
-  // bubble's lowest point.
-  void expectPointsAt(const char* bubble, const char* speaker) {
-    const rt::Clip& shown = *level().child(bubble);
-    std::vector<const rt::Clip*> tips;
-    collectTips(shown, tips);
-    ASSERT_THAT(tips, testing::SizeIs(1)) << bubble << " shows one tail";
-    const rt::Point tip = tips[0]->stageMatrix() * rt::Point{};
-    const rt::Rect drawn = shown.bounds();
-    EXPECT_NEAR(tip.y, drawn.bottom(), 5) << bubble << "'s mark is off its tail";
-    EXPECT_TRUE(tip.x > drawn.x && tip.x < drawn.right()) << bubble << "'s mark is off its tail";
-    const rt::Rect body = player.get(speaker).bounds();
-    const rt::Rect head{body.x - 12, body.y - 20, body.w + 24, 100};
-    EXPECT_TRUE(head.contains(tip)) << bubble << " misses " << speaker;
-  }
-
-  static void collectTips(const rt::Clip& clip, std::vector<const rt::Clip*>& tips) {
-    for (const auto& child : clip.children()) {
-      const auto* inner = dynamic_cast<const rt::Clip*>(child.get());
-      if (!inner || !inner->visible) continue;
-      if (inner->name == "tailTip") tips.push_back(inner);
-      collectTips(*inner, tips);
-    }
-  }
 };
 
 TEST_F(Level2Story, PlaysToItsEndByTapsAlone) {
@@ -78,7 +52,7 @@ TEST_F(Level2Story, CanBeFinishedAfterDadIsGivenTheEmptySpade) {
   EXPECT_EQ(level().dragObject, nullptr) << "he is not lifted while he holds the spade";
 
   player.waitUntil([&] { return level().bhint.asks("h_carton"); });
-  expectPointsAt("bhint", "didor3.bellahit");
+  EXPECT_TRUE(pointsAt("bhint", "didor3.bellahit"));
   EXPECT_TRUE(level().didorHintCalled);
   EXPECT_TRUE(level().dhint.asks("h_chair"));
   EXPECT_EQ(level().spade->currentFrame(), 1);
@@ -112,7 +86,7 @@ TEST_F(Level2Story, EveryBubblePointsAtItsSpeaker) {
   };
   for (const auto& [request, bubble, speaker] : kAskers) {
     guide.playUntil(request);
-    expectPointsAt(bubble, speaker);
+    EXPECT_TRUE(pointsAt(bubble, speaker)) << request;
   }
 }
 

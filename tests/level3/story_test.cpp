@@ -112,6 +112,55 @@ TEST_F(Level3Story, BubblesFollowTheSpeakers) {
   for (const auto& [request, place] : kPlaces) EXPECT_EQ(places.at(request), place) << request;
 }
 
+// The mother asks from her bubble, each child from their own.
+TEST_F(Level3Story, EveryBubblePointsAtItsSpeaker) {
+  expectTailsReachTheirAskers({
+      {"h_book", "ohint", "mom1.mhit"},
+      {"h_picture", "hint", "pomli1.pomlihit"},
+      {"h_hsweater", "ohint", "mom1.mhit"},
+      {"h_bsweater", "ohint", "mom1.mhit"},
+      {"h_lsweater", "ohint", "mom1.mhit"},
+      {"h_mom", "ohint", "mom1.mhit"},
+      {"h_pomli", "ohint", "mom2.mhit"},
+      {"h_didor", "ohint", "mom2.mhit"},
+      {"h_dozi", "ohint", "mom2.mhit"},
+      {"h_stick", "ohint", "mom2.mhit"},
+      {"h_lighter", "ohint", "mom2.mhit"},
+      {"h_cream", "bhint", "didor2.bellahit"},
+      {"h_cream1", "lhint", "dozi2.liamhit"},
+      {"h_sofapomli", "hint", "pomli2.pomlihit"},
+      {"h_sofabella", "bhint", "didor2.bellahit"},
+      {"h_sofaliam", "lhint", "dozi2.liamhit"},
+      {"h_numberbowl", "lhint", "dozi3.liamhit"},
+      {"h_numberbowl", "bhint", "didor3.bellahit"},
+      {"h_numberbowl", "hint", "pomli3.pomlihit"},
+      {"h_fold", "lhint", "dozi3.liamhit"},
+      {"h_carrot", "lhint", "dozi3.liamhit"},
+      {"h_snowliam", "lhint", "dozi3.liamhit"},
+      {"h_clickliam", "lhint", "dozi4.liamhit"},
+      {"h_removeliam", "lhint", "dozi4.liamhit"},
+      {"h_snowliam1", "lhint", "dozi4.liamhit"},
+      {"h_fold", "bhint", "didor3.bellahit"},
+      {"h_carrot", "bhint", "didor3.bellahit"},
+      {"h_snowbella", "bhint", "didor3.bellahit"},
+      {"h_clickbella", "bhint", "didor4.bellahit"},
+      {"h_removebella", "bhint", "didor4.bellahit"},
+      {"h_snowbella1", "bhint", "didor4.bellahit"},
+      {"h_fold", "hint", "pomli3.pomlihit"},
+      {"h_carrot", "hint", "pomli3.pomlihit"},
+      {"h_snowpomli", "hint", "pomli3.pomlihit"},
+      {"h_clickpomli", "hint", "pomli4.pomlihit"},
+      {"h_removepomli", "hint", "pomli4.pomlihit"},
+      {"h_hplaceback", "hint", "pomli4.pomlihit"},
+      {"h_bplaceback", "bhint", "didor3.bellahit"},
+      {"h_lplaceback", "lhint", "dozi3.liamhit"},
+      {"h_souptray", "ohint", "mom2.mhit"},
+      {"h_hsoup", "ohint", "mom2.mhit"},
+      {"h_bsoup", "ohint", "mom2.mhit"},
+      {"h_lsoup", "ohint", "mom2.mhit"},
+  });
+}
+
 TEST_F(Level3Story, DoziSneezesUntilTheFireHasWarmedHim) {
   guide.playUntil("h_stick");
   player.heard();

@@ -4,6 +4,7 @@
 
 #include "runtime/text_field.h"
 #include "tests/support/fingers.h"
+#include "tests/support/tails.h"
 
 namespace play {
 
@@ -34,6 +35,27 @@ class LevelTest : public testing::Test {
   std::string nextPose(const rt::Clip* body) {
     player.waitUntil([=, from = body->currentFrame()] { return body->currentFrame() != from; });
     return std::string(body->currentLabel());
+  }
+
+  testing::AssertionResult pointsAt(const char* bubble, const char* speaker) {
+    return tailPointsAt(*level().child(bubble), player.get(speaker));
+  }
+
+  // Plays the level through; at every step that one of them asks for, the bubble's tail must reach
+  // its asker, and each of them must be met.
+  void expectTailsReachTheirAskers(std::initializer_list<Asker> askers) {
+    std::set<const Asker*> met;
+    guide.beforeTake = [&](const Step& step) {
+      for (const Asker& asker : askers)
+        if (step.bubble && step.bubble == std::string_view(asker.bubble) &&
+            step.request == std::string_view(asker.request)) {
+          met.insert(&asker);
+          EXPECT_TRUE(pointsAt(asker.bubble, asker.speaker)) << asker.request;
+        }
+    };
+    guide.playToEnd();
+    guide.beforeTake = {};
+    EXPECT_EQ(met.size(), askers.size()) << "a request in the table is never asked";
   }
 
   // Plays on until that request has been met, and one tick more.
