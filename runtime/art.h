@@ -39,6 +39,7 @@ struct FrameRange {
 
 struct PressFlags {
   bool self = true, children = true, button = false;
+  bool hitsOnly = false;  // what it draws lets presses through; only its hit areas take them
 };
 
 // One thing that stands in a clip.

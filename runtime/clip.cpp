@@ -31,6 +31,7 @@ Clip::Clip(Stage& stage, const ClipClass& clipClass) : DisplayObject(stage), cla
   mouseEnabled = class_.presses.self;
   mouseChildren = class_.presses.children;
   buttonMode = class_.presses.button;
+  hitsOnly_ = class_.presses.hitsOnly;
   playing_ = class_.plays;
   placedAt_ = stage.ticks();
   if (!class_.group) showTime(1);
@@ -120,6 +121,18 @@ Rect Clip::contentBounds(const Matrix& toStage) const {
 
 void Clip::paintContent(DrawList& list, const Brush& brush) const {
   for (auto& child : children_) child->paint(list, brush);
+}
+
+void Clip::takeOnlyHits() {
+  hitsOnly_ = true;
+  for (auto& child : children_) passOnlyHits(*child);
+}
+
+void Clip::passOnlyHits(DisplayObject& child) {
+  if (child.isClip_)
+    static_cast<Clip&>(child).takeOnlyHits();
+  else if (!child.placement() || child.placement()->kind != Placement::Kind::HitArea)
+    child.mouseEnabled = false;
 }
 
 // A clip that nobody named and nobody listens to is only part of its parent's picture.

@@ -85,6 +85,9 @@ class Clip : public DisplayObject {
   std::shared_ptr<DisplayObject> detach(const DisplayObject* child);
   std::shared_ptr<DisplayObject> create(const Placement& placement);
   bool isScenery() const;
+  // What it draws takes no presses, at any depth; only its hit areas do.
+  void takeOnlyHits();
+  static void passOnlyHits(DisplayObject& child);
   std::string describe() const;
 
   void send(Frame frame, bool playOn);
@@ -107,6 +110,7 @@ class Clip : public DisplayObject {
   int time_ = 0;  // what its placements go by: the frame, or for a group the time of its own keys
   int jump_ = 0;  // where its own script asked its next step to go
   bool playing_ = false;
+  bool hitsOnly_ = false;
   bool newborn_ = true;     // its frame-1 script has not run yet
   long placedAt_;           // the tick in which it came into being or was last sent or played
   bool scriptDue_ = false;  // it has stepped, and that frame's script has not run yet

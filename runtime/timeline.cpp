@@ -106,6 +106,7 @@ std::shared_ptr<DisplayObject> Clip::create(const Placement& placement) {
   if (!placement.name.empty()) made->name = placement.name;
   made->visible &= !placement.hidden;
   made->mouseEnabled &= placement.presses.self;
+  if (hitsOnly_ || placement.presses.hitsOnly) passOnlyHits(*made);
   made->followKeys(placement.time(time_, 0), true);
   return made;
 }

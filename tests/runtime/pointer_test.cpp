@@ -17,6 +17,9 @@ class Pointer : public SceneTest {
           - {name: toy, at: [50, 50], items: [{items: [{draw: box}]}, {name: knob, hit: [0, 0, 10, 10]}]}
           - {draw: box, at: [45, 35], presses: none}
           - {name: window, at: [200, 50], scale: [-2, 2], mask: [0, -10, 10, 20], draw: box}
+          - {name: sign, clip: sign, at: [150, 50], presses: hits}
+      sign:
+        items: [{items: [{draw: box}, {fill: [-20, -20, 5, 5]}]}, {hit: [0, 0, 10, 10]}]
     )");
     scene = &show("scene");
     toy = scene->child("toy");
@@ -54,6 +57,12 @@ TEST_F(Pointer, HiddenAndMaskedThings) {
   EXPECT_EQ(scene->child("window")->bounds(), (rt::Rect{180, 30, 20, 40}));
   EXPECT_EQ(press({190, 50}), "window");
   EXPECT_EQ(press({210, 50}), "nothing");
+}
+
+TEST_F(Pointer, OnlyTheHitAreasOfAClipThatTakesHitsTakePresses) {
+  EXPECT_EQ(press({144, 44}), "nothing") << "its drawing, at any depth, lets the press through";
+  EXPECT_EQ(press({131, 31}), "nothing");
+  EXPECT_EQ(press({155, 55}), "sign");
 }
 
 TEST_F(Pointer, APressTravelsUpEvenIfItsWayIsTakenApart) {

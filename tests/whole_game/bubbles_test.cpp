@@ -8,6 +8,49 @@ namespace {
 
 using testing::IsEmpty;
 
+// The body's hit rectangles, on the stage.
+void collectHitAreas(const rt::Clip& clip, std::vector<rt::Rect>& areas) {
+  for (const auto& child : clip.children()) {
+    if (!child->visible) continue;
+    if (const auto* inner = dynamic_cast<const rt::Clip*>(child.get()))
+      collectHitAreas(*inner, areas);
+    else if (child->placement() && child->placement()->kind == rt::Placement::Kind::HitArea)
+      areas.push_back(child->bounds());
+  }
+}
+
+// How many square points of the bubble take a press outside its body's hit rectangles.
+int strayPressArea(play::Player& player, rt::Clip& bubble) {
+  std::vector<rt::Rect> body;
+  collectHitAreas(bubble, body);
+  const rt::Rect drawn = bubble.bounds();
+  int stray = 0;
+  for (float y = drawn.y + 0.5f; y < drawn.bottom(); ++y)
+    for (float x = drawn.x + 0.5f; x < drawn.right(); ++x)
+      stray += player.stage.pointer().targetAt({x, y}) == &bubble &&
+               std::ranges::none_of(body, [&](const rt::Rect& area) {
+                 return area.contains({x, y});
+               });
+  return stray;
+}
+
+// Where the pictures bring the body, nothing else that they draw takes a press.
+TEST(BubblePictures, TakeNoPressesOutsideTheBodyAtAnyRequest) {
+  for (int levelNumber : {1, 2, 3}) {
+    play::Player player;
+    player.startLevel(levelNumber);
+    play::Guide guide(player);
+    std::vector<std::string> strays;
+    guide.beforeTake = [&](const play::Step& step) {
+      if (!step.bubble) return;
+      if (const int area = strayPressArea(player, *player.level()->child(step.bubble)))
+        strays.push_back(std::string(step.request) + ": " + std::to_string(area));
+    };
+    guide.playToEnd();
+    EXPECT_THAT(strays, IsEmpty()) << "level " << levelNumber;
+  }
+}
+
 struct Asking {
   int level;
   const char* bubble;

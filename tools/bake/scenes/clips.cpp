@@ -33,7 +33,8 @@ rt::PressFlags readPresses(const Node& map) {
   if (presses->word() == "whole") return {true, false};
   if (presses->word() == "parts") return {false, true};
   if (presses->word() == "none") return {false, false};
-  presses->fail("presses is whole, parts or none");
+  if (presses->word() == "hits") return {true, true, false, true};
+  presses->fail("presses is whole, parts, none or hits");
 }
 
 rt::Rect readRect(const Node& field) {
