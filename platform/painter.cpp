@@ -38,6 +38,7 @@ void Painter::paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Re
 // the pause screen.
 void Painter::choose(const rt::DrawList& list, const rt::Rect& view) {
   shown_.clear();
+  screenfuls_ = 0;
   rt::Rect solid;
   for (const rt::DrawItem& item : list | std::views::reverse) {
     const auto& [matrix, color, mask] = item.brush;
@@ -50,6 +51,9 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view) {
     const bool upright = matrix.b == 0 && matrix.c == 0;
     if (opaque && upright && box.w * box.h > solid.w * solid.h) solid = box;
     shown_.push_back({&item, sprite, clip, opaque});
+    const rt::Rect quad = quadOf(sprite);
+    const float area = std::abs(matrix.a * matrix.d - matrix.b * matrix.c) * quad.w * quad.h;
+    screenfuls_ += std::min(area, box.w * box.h) / (view.w * view.h);
   }
 }
 

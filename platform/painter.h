@@ -14,6 +14,8 @@ class Painter {
   void paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen);
   // After the GPU has lost them.
   void forgetTextures() { sheets_.clear(); }
+  // How many times over the last picture painted the view, layer upon layer.
+  float screenfuls() const { return screenfuls_; }
 
  private:
   // What a run of quads shares.
@@ -43,6 +45,7 @@ class Painter {
   std::vector<Shown> shown_;  // top first
   Batch batch_;
   std::vector<SDL_Vertex> vertices_;
+  float screenfuls_ = 0;
 };
 
 }  // namespace platform
