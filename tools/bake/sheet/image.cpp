@@ -40,4 +40,26 @@ Image Image::withMargin(int margin) const {
   return wider;
 }
 
+// For each row, the run of opaque pixels above each column makes a skyline; the largest rectangle
+// under a skyline is found with a stack of rising heights.
+Image::Area Image::solidArea() const {
+  Area best;
+  std::vector<int> heights(width + 1, 0);  // the last stays 0, to empty the stack
+  std::vector<int> rising;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) heights[x] = at(x, y).a == 255 ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int h = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (h * (x - left) > best.width * best.height) best = {left, y - h + 1, x - left, h};
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
 }  // namespace bake

@@ -20,6 +20,11 @@ struct Image {
   const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
 
   bool opaque() const;
+  // The largest upright rectangle of fully opaque pixels, in pixels; empty if there is none.
+  struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  Area solidArea() const;
   // Copies `source` with its corner at (left, top); what falls outside is lost.
   void paste(const Image& source, int left, int top);
   // A copy with a margin that filters cleanly: clear, but in the colours next to it, so that no
