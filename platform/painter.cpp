@@ -17,8 +17,8 @@ bool covers(const rt::Rect& outer, const rt::Rect& inner) {
 // Shares of the view: smaller solid things hide too little to be worth the test, and smaller
 // items are not worth cutting into pieces.
 constexpr float kWorthHiding = 0.001f, kWorthCutting = 0.005f;
-// An item cut into more pieces than this is drawn whole.
-constexpr std::size_t kMostPieces = 24;
+// An item is cut into no more pieces than about this.
+constexpr std::size_t kMostPieces = 32;
 
 // Replaces the pieces from `first` on by what is left of them around `hole`.
 void cutOut(std::vector<rt::Rect>& pieces, std::size_t first, const rt::Rect& hole) {
@@ -107,11 +107,13 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
     screenfuls_ += drawn / screenArea;
 
     if (!upright || color.a < 1) continue;
-    const rt::Rect solid = box.intersection(place * (sprite ? sprite->solid : quad));
-    const float left = std::ceil(solid.x), top = std::ceil(solid.y);
-    const rt::Rect pixels{left, top, std::floor(solid.right()) - left,
-                          std::floor(solid.bottom()) - top};
-    if (pixels.w * pixels.h >= kWorthHiding * screenArea) hiding_.push_back(pixels);
+    for (const rt::Rect& area : sprite ? sprite->solid : std::vector{quad}) {
+      const rt::Rect solid = box.intersection(place * area);
+      const float left = std::ceil(solid.x), top = std::ceil(solid.y);
+      const rt::Rect pixels{left, top, std::floor(solid.right()) - left,
+                            std::floor(solid.bottom()) - top};
+      if (pixels.w * pixels.h >= kWorthHiding * screenArea) hiding_.push_back(pixels);
+    }
   }
 
   std::vector<rt::Rect> bare{screen};
@@ -123,12 +125,14 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
 void Painter::cutAway(Shown& shown, const rt::Rect& box) {
   const std::size_t first = pieces_.size();
   pieces_.push_back(box);
-  for (const rt::Rect& solid : hiding_) {
+  // The largest holes first; what is left once there are enough pieces is drawn as it is.
+  sorted_ = hiding_;
+  std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
+  for (const rt::Rect& solid : sorted_) {
+    if (pieces_.size() - first >= kMostPieces) break;
     cutOut(pieces_, first, solid);
-    if (pieces_.size() - first > kMostPieces) break;
   }
-  if (pieces_.size() - first > kMostPieces ||
-      (pieces_.size() == first + 1 && pieces_.back() == box)) {
+  if (pieces_.size() == first + 1 && pieces_.back() == box) {
     pieces_.resize(first);
     return;
   }

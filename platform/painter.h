@@ -48,7 +48,7 @@ class Painter {
   SheetCache sheets_;
   std::vector<Shown> shown_;      // top first
   std::vector<rt::Rect> hiding_;  // on the screen: what is solid above the item in hand
-  std::vector<rt::Rect> pieces_;
+  std::vector<rt::Rect> pieces_, sorted_;
   bool covered_ = false;  // the solid things leave nothing of the view to clear
   bool cuts_ = true;
   Batch batch_;

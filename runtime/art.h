@@ -29,7 +29,7 @@ struct Sprite {
   Rect quad;    // where those pixels go, in points from the pivot
   Rect bounds;  // the ink alone
   bool opaque = false;
-  Rect solid;  // where it hides whatever lies beneath, in points; empty if nowhere
+  std::vector<Rect> solid;  // where it hides whatever lies beneath, in points
 
   void fields(auto& archive) { archive(name, sheet, pixels, quad, bounds, opaque, solid); }
 };

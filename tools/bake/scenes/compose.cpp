@@ -378,14 +378,12 @@ class Composer {
   int addPicture(const Canvas& canvas, const std::string& name) {
     const Image picture = canvas.image();
     const bool opaque = picture.opaque();
-    const Image::Area solid =
-        opaque ? Image::Area{-1, -1, picture.width + 2, picture.height + 2} : picture.solidArea();
     const Image image = picture.withMargin(kMargin);
     const rt::Rect area = canvas.area();
     const float pixel = area.w / picture.width;
-    // As for a drawing, only what has opaque neighbours hides for sure.
-    const rt::Rect hides{area.x + (solid.x + 1) * pixel, area.y + (solid.y + 1) * pixel,
-                         (solid.width - 2) * pixel, (solid.height - 2) * pixel};
+    std::vector<rt::Rect> solid;
+    for (const auto [x, y, width, height] : picture.solidAreas())
+      solid.push_back({area.x + x * pixel, area.y + y * pixel, width * pixel, height * pixel});
     art_.sheets.push_back({sheetFile_, bytes_.size(), image.width, image.height});
     bytes_ += packPixels(image.pixels.data(), image.pixels.size() * sizeof(Pixel));
     art_.sprites.push_back(
@@ -396,7 +394,7 @@ class Composer {
          .quad = area,
          .bounds = area,
          .opaque = opaque,
-         .solid = hides.empty() ? rt::Rect{} : hides});
+         .solid = solid});
     return int(art_.sprites.size()) - 1;
   }
 

@@ -28,18 +28,17 @@ rt::Sprite describe(const RenderedDrawing& drawing, const Box& box, const std::s
   const float rim = opaque ? 0 : 1;
   const float w = drawing.image.width, h = drawing.image.height;
   const auto toPoints = rt::Matrix::place({}, 0, 1 / drawing.density, 1 / drawing.density);
-  // A filtered pixel reads its neighbours too, so only those with opaque neighbours hide for sure.
-  const Image::Area solid =
-      opaque ? Image::Area{-1, -1, int(w) + 2, int(h) + 2} : drawing.image.solidArea();
-  const rt::Rect hides{float(drawing.left + solid.x + 1), float(drawing.top + solid.y + 1),
-                       float(solid.width - 2), float(solid.height - 2)};
+  std::vector<rt::Rect> solid;
+  for (const auto [x, y, width, height] : drawing.image.solidAreas())
+    solid.push_back(toPoints * rt::Rect{float(drawing.left + x), float(drawing.top + y),
+                                        float(width), float(height)});
   return {
       .name = folder + "/" + drawing.id,
       .pixels = {box.x + kMargin - rim, box.y + kMargin - rim, w + 2 * rim, h + 2 * rim},
       .quad = toPoints * rt::Rect{drawing.left - rim, drawing.top - rim, w + 2 * rim, h + 2 * rim},
       .bounds = toPoints * rt::Rect{float(drawing.left), float(drawing.top), w, h},
       .opaque = opaque,
-      .solid = hides.empty() ? rt::Rect{} : toPoints * hides};
+      .solid = solid};
 }
 
 using Group = std::vector<RenderedDrawing>;
