@@ -61,9 +61,14 @@ void Painter::paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Re
     if (shown.sprite) sheets_.keep(shown.sprite->sheet);
 
   if (!covered_) {
+    // Clearing the whole picture costs the renderer less than filling it.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool whole = !SDL_GetRenderTarget(renderer_) && screen.x <= 0 && screen.y <= 0 &&
+                       screen.x + screen.w >= width && screen.y + screen.h >= height;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &screen);
+    whole ? SDL_RenderClear(renderer_) : SDL_RenderFillRect(renderer_, &screen);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const Shown& shown : shown_ | std::views::reverse) add(shown, toScreen);
@@ -116,9 +121,12 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
     }
   }
 
+  // The largest first, or the small ones would use up the pieces before a backdrop is reached.
+  sorted_ = hiding_;
+  std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
   std::vector<rt::Rect> bare{screen};
-  for (const rt::Rect& solid : hiding_)
-    if (bare.size() <= kMostPieces) cutOut(bare, 0, solid);
+  for (const rt::Rect& solid : sorted_)
+    if (!bare.empty() && bare.size() <= 4 * kMostPieces) cutOut(bare, 0, solid);
   covered_ = bare.empty();
 }
 

@@ -68,7 +68,7 @@ TEST_F(Composing, PaintsOnlyWhatNothingThatChangesCanComeBetween) {
     a:
       items:
         - {draw: wall}
-        - {draw: spot, at: [5, 5], scale: 2}
+        - {draw: spot, at: [8, 7.5], scale: 2.8}
         - {draw: spot, at: [20, 5], loop: 10, keys: {6: {move: [0, 6]}}}
         - {draw: spot, at: [20, 11]}
         - {draw: spot, at: [30, 5], hidden: true}
@@ -81,7 +81,7 @@ TEST_F(Composing, PaintsOnlyWhatNothingThatChangesCanComeBetween) {
                                    "test/spot", "test/spot"))
       << "the one that lies in the moving one's way, the hidden one, the named one, what lies "
          "above that, and what hangs over the edge stay";
-  const Pixel spot = composedAt(art, {5, 5}), wall = composedAt(art, {12, 5});
+  const Pixel spot = composedAt(art, {8, 7.5f}), wall = composedAt(art, {30, 12});
   EXPECT_EQ(wall, (Pixel{200, 0, 0, 255}));
   EXPECT_NEAR(spot[0], 100, 1);
   EXPECT_NEAR(spot[2], 128, 1);
@@ -90,12 +90,12 @@ TEST_F(Composing, PaintsOnlyWhatNothingThatChangesCanComeBetween) {
 
 TEST_F(Composing, LeavesAloneWhatIsNotWorthIt) {
   const rt::Art art = bake(R"(
-    faded: {items: [{draw: wall, alpha: 0.5}, {draw: spot, at: [5, 5], scale: 2}]}
-    moving: {items: [{draw: wall, loop: 4, keys: {3: {rot: 5}}}, {draw: spot, at: [5, 5], scale: 2}]}
+    faded: {items: [{draw: wall, alpha: 0.5}, {draw: spot, at: [5, 5], scale: 3}]}
+    moving: {items: [{draw: wall, loop: 4, keys: {3: {rot: 5}}}, {draw: spot, at: [5, 5], scale: 3}]}
     little: {items: [{draw: wall}, {draw: spot, at: [5, 5]}]}
     pressless:
       presses: none
-      items: [{draw: wall}, {draw: spot, at: [39, 5], scale: 2}]
+      items: [{draw: wall}, {draw: spot, at: [39, 5], scale: 4}]
   )");
   EXPECT_THAT(sprites(art, "faded"), testing::ElementsAre("test/wall", "test/spot"));
   EXPECT_THAT(sprites(art, "moving"), testing::ElementsAre("test/wall", "test/spot"));

@@ -13,7 +13,8 @@ namespace bake {
 inline std::string packPixels(const void* pixels, std::size_t size) {
   const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> zstd(ZSTD_createCCtx(),
                                                                      ZSTD_freeCCtx);
-  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, 9);
+  // Slow to pack, but no slower to unpack.
+  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, 19);
   ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_windowLog, 17);  // unpacking then takes little memory
   std::string bytes(ZSTD_compressBound(size), 0);
   bytes.resize(ZSTD_compress2(zstd.get(), bytes.data(), bytes.size(), pixels, size));

@@ -19,7 +19,7 @@ using Reach = std::optional<rt::Rect>;  // none: anywhere
 constexpr float kDensity = 2;  // pixels a point, as the drawings are baked
 constexpr int kMargin = 2;
 // A backdrop of its own is worth its memory and its bytes only if this share of it is painted on.
-constexpr float kWorthComposing = 0.05f;
+constexpr float kWorthComposing = 0.25f;
 
 // What its keys make of it at that time, as a display object takes them on.
 rt::Matrix placed(const rt::Placement& placement, int time) {
