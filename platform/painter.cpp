@@ -18,7 +18,8 @@ bool covers(const rt::Rect& outer, const rt::Rect& inner) {
 // items are not worth cutting into pieces.
 constexpr float kWorthHiding = 0.001f, kWorthCutting = 0.005f;
 // An item is cut into no more pieces than about this.
-constexpr std::size_t kMostPieces = 32;
+constexpr std::size_t kMostPieces = 16;
+constexpr float kLeastHole = 48;  // pixels each way
 
 // Replaces the pieces from `first` on by what is left of them around `hole`.
 void cutOut(std::vector<rt::Rect>& pieces, std::size_t first, const rt::Rect& hole) {
@@ -134,7 +135,9 @@ void Painter::cutAway(Shown& shown, const rt::Rect& box) {
   const std::size_t first = pieces_.size();
   pieces_.push_back(box);
   // The largest holes first; what is left once there are enough pieces is drawn as it is.
-  sorted_ = hiding_;
+  sorted_.clear();
+  for (const rt::Rect& solid : hiding_)
+    if (solid.w >= kLeastHole && solid.h >= kLeastHole) sorted_.push_back(solid);
   std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
   for (const rt::Rect& solid : sorted_) {
     if (pieces_.size() - first >= kMostPieces) break;

@@ -63,13 +63,15 @@ TEST_F(PainterTest, LeavesOutOnlyWhatIsReallyCovered) {
 
 // The game's own kind of renderer, as the tools take pictures with it.
 struct OffscreenPicture {
+  static constexpr SDL_Rect kFilm{0, 0, 200, 120};
+
   OffscreenPicture() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) window = SDL_CreateWindow("", 0, 0, 16, 16, 0);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (renderer)
-      film = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                               kScreen.w, kScreen.h);
+      film = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kFilm.w,
+                               kFilm.h);
   }
   ~OffscreenPicture() {
     SDL_DestroyTexture(film);
@@ -83,9 +85,9 @@ struct OffscreenPicture {
     SDL_SetRenderTarget(renderer, film);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    painter.paint(list, view, kScreen);
-    std::vector<Uint32> pixels(kScreen.w * kScreen.h);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 4 * kScreen.w);
+    painter.paint(list, view, kFilm);
+    std::vector<Uint32> pixels(kFilm.w * kFilm.h);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 4 * kFilm.w);
     return pixels;
   }
 
@@ -102,25 +104,26 @@ TEST_F(PainterTest, CutsAwayWhatIsHiddenAndNothingElse) {
   ASSERT_GE(room, 0);
   const rt::DrawItem backdrop{room, {rt::Matrix::place({-300, -200}, 0, 1.3f, 1.3f)}};
   const rt::DrawItem hider{rt::DrawItem::kSquare,
-                           {rt::Matrix::place({30.4f, 20.2f}, 0, 40, 20), {0, 1, 0}}};
-  const rt::Rect view{0, 0, kScreen.w, kScreen.h};
+                           {rt::Matrix::place({50.4f, 30.2f}, 0, 100, 60), {0, 1, 0}}};
+  const SDL_Rect& kFilm = OffscreenPicture::kFilm;
+  const rt::Rect view{0, 0, kFilm.w, kFilm.h};
   platform::Painter painter(picture.renderer, art, platform::assetsFolder());
   const auto whole = picture.paint(painter, {backdrop}, view);
   const auto cut = picture.paint(painter, {backdrop, hider}, view);
   EXPECT_NEAR(painter.screenfuls(), 1, 0.01) << "the backdrop is drawn only around the square";
 
   int hidden = 0, worst = 0;
-  for (int y = 0; y < kScreen.h; ++y)
-    for (int x = 0; x < kScreen.w; ++x) {
-      const Uint32 pixel = cut[y * kScreen.w + x], before = whole[y * kScreen.w + x];
-      if (x >= 30 && x < 70 && y >= 20 && y < 40) {
+  for (int y = 0; y < kFilm.h; ++y)
+    for (int x = 0; x < kFilm.w; ++x) {
+      const Uint32 pixel = cut[y * kFilm.w + x], before = whole[y * kFilm.w + x];
+      if (x >= 50 && x < 150 && y >= 30 && y < 90) {
         hidden += (pixel & 0xffffff) == 0x00ff00;
         continue;
       }
       for (const int shift : {0, 8, 16})
         worst = std::max(worst, std::abs(int(pixel >> shift & 255) - int(before >> shift & 255)));
     }
-  EXPECT_EQ(hidden, 40 * 20);
+  EXPECT_EQ(hidden, 100 * 60);
   EXPECT_LE(worst, 1) << "texture coordinates of a piece may round otherwise than the whole's";
 }
 
