@@ -14,47 +14,145 @@ bool covers(const rt::Rect& outer, const rt::Rect& inner) {
          outer.bottom() >= inner.bottom();
 }
 
+// Shares of the view: smaller solid things hide too little to be worth the test, and smaller
+// items are not worth cutting into pieces.
+constexpr float kWorthHiding = 0.001f, kWorthCutting = 0.005f;
+// An item is cut into no more pieces than about this.
+constexpr std::size_t kMostPieces = 16;
+constexpr float kLeastHole = 48;  // pixels each way
+
+// Replaces the pieces from `first` on by what is left of them around `hole`.
+void cutOut(std::vector<rt::Rect>& pieces, std::size_t first, const rt::Rect& hole) {
+  // What is left over lies around the hole, though rounding may make it touch the hole's edge.
+  std::size_t last = pieces.size();
+  for (std::size_t i = first; i < last;) {
+    const rt::Rect piece = pieces[i];
+    const rt::Rect cut = piece.intersection(hole);
+    if (!(cut.w > 0 && cut.h > 0)) {  // nor a quad squashed to nothing
+      ++i;
+      continue;
+    }
+    pieces.erase(pieces.begin() + i);
+    --last;
+    for (const rt::Rect& rest :
+         {rt::Rect{piece.x, piece.y, cut.x - piece.x, piece.h},
+          rt::Rect{cut.right(), piece.y, piece.right() - cut.right(), piece.h},
+          rt::Rect{cut.x, piece.y, cut.w, cut.y - piece.y},
+          rt::Rect{cut.x, cut.bottom(), cut.w, piece.bottom() - cut.bottom()}})
+      if (rest.w > 0 && rest.h > 0) pieces.push_back(rest);
+  }
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets)
-    : renderer_(renderer), art_(art), sheets_(renderer, art, std::move(assets)) {}
+    : renderer_(renderer), art_(art), sheets_(renderer, art, std::move(assets)) {
+  // The software renderer rounds where a piece begins in the sheet, so its pieces would not meet.
+  SDL_RendererInfo info{};
+  cuts_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Painter::paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen) {
-  choose(list, view);
+  const float scaleX = screen.w / view.w, scaleY = screen.h / view.h;
+  const auto toScreen = rt::Matrix::place({screen.x - view.x * scaleX, screen.y - view.y * scaleY},
+                                          0, scaleX, scaleY);
+  choose(list, view, toScreen);
   sheets_.beginPicture();
   for (const Shown& shown : shown_)
     if (shown.sprite) sheets_.keep(shown.sprite->sheet);
 
-  const float scaleX = screen.w / view.w, scaleY = screen.h / view.h;
-  const auto toScreen = rt::Matrix::place({screen.x - view.x * scaleX, screen.y - view.y * scaleY},
-                                          0, scaleX, scaleY);
+  if (!covered_) {
+    // Clearing the whole picture costs the renderer less than filling it.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool whole = !SDL_GetRenderTarget(renderer_) && screen.x <= 0 && screen.y <= 0 &&
+                       screen.x + screen.w >= width && screen.y + screen.h >= height;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    whole ? SDL_RenderClear(renderer_) : SDL_RenderFillRect(renderer_, &screen);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const Shown& shown : shown_ | std::views::reverse) add(shown, toScreen);
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Leaves out what lies off the screen or behind something large and solid, as a level does behind
-// the pause screen.
-void Painter::choose(const rt::DrawList& list, const rt::Rect& view) {
+// Leaves out what lies off the screen or behind something solid, as a level does behind the pause
+// screen, and cuts away the parts of large items that solid things above them hide. The pieces are
+// on the screen, and the holes are whole pixels, so that every renderer fills each pixel once.
+void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::Matrix& toScreen) {
   shown_.clear();
-  rt::Rect solid;
+  hiding_.clear();
+  pieces_.clear();
+  screenfuls_ = 0;
+  const rt::Rect screen = toScreen * view;
+  const float screenArea = screen.w * screen.h;
   for (const rt::DrawItem& item : list | std::views::reverse) {
     const auto& [matrix, color, mask] = item.brush;
     const rt::Sprite* sprite = item.sprite >= 0 ? &art_.sprites[item.sprite] : nullptr;
     const rt::Rect clip = mask ? mask->intersection(view) : view;
-    const rt::Rect box = clip.intersection(matrix * quadOf(sprite));
-    if (box.empty() || covers(solid, box)) continue;
+    const rt::Matrix place = toScreen * matrix;
+    const rt::Rect box = (toScreen * clip).intersection(place * quadOf(sprite));
+    if (box.empty() ||
+        std::ranges::any_of(hiding_, [&](const rt::Rect& solid) { return covers(solid, box); }))
+      continue;
 
     const bool opaque = (!sprite || sprite->opaque) && color.a >= 1;
     const bool upright = matrix.b == 0 && matrix.c == 0;
-    if (opaque && upright && box.w * box.h > solid.w * solid.h) solid = box;
-    shown_.push_back({&item, sprite, clip, opaque});
+    Shown& shown = shown_.emplace_back(Shown{&item, sprite, clip, opaque});
+    if (cuts_ && upright && box.w * box.h >= kWorthCutting * screenArea) cutAway(shown, box);
+
+    const rt::Rect quad = quadOf(sprite);
+    float drawn =
+        std::min(std::abs(place.a * place.d - place.b * place.c) * quad.w * quad.h, box.w * box.h);
+    if (shown.pieces > 0) {
+      drawn = 0;
+      for (std::size_t i = 0; i < shown.pieces; ++i)
+        drawn += pieces_[shown.firstPiece + i].w * pieces_[shown.firstPiece + i].h;
+    }
+    screenfuls_ += drawn / screenArea;
+
+    if (!upright || color.a < 1) continue;
+    for (const rt::Rect& area : sprite ? sprite->solid : std::vector{quad}) {
+      const rt::Rect solid = box.intersection(place * area);
+      const float left = std::ceil(solid.x), top = std::ceil(solid.y);
+      const rt::Rect pixels{left, top, std::floor(solid.right()) - left,
+                            std::floor(solid.bottom()) - top};
+      if (pixels.w * pixels.h >= kWorthHiding * screenArea) hiding_.push_back(pixels);
+    }
   }
+
+  // The largest first, or the small ones would use up the pieces before a backdrop is reached.
+  sorted_ = hiding_;
+  std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
+  std::vector<rt::Rect> bare{screen};
+  for (const rt::Rect& solid : sorted_)
+    if (!bare.empty() && bare.size() <= 4 * kMostPieces) cutOut(bare, 0, solid);
+  covered_ = bare.empty();
+}
+
+void Painter::cutAway(Shown& shown, const rt::Rect& box) {
+  const std::size_t first = pieces_.size();
+  pieces_.push_back(box);
+  // The largest holes first; what is left once there are enough pieces is drawn as it is.
+  sorted_.clear();
+  for (const rt::Rect& solid : hiding_)
+    if (solid.w >= kLeastHole && solid.h >= kLeastHole) sorted_.push_back(solid);
+  std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
+  for (const rt::Rect& solid : sorted_) {
+    if (pieces_.size() - first >= kMostPieces) break;
+    cutOut(pieces_, first, solid);
+  }
+  if (pieces_.size() == first + 1 && pieces_.back() == box) {
+    pieces_.resize(first);
+    return;
+  }
+  shown.firstPiece = first;
+  shown.pieces = pieces_.size() - first;
 }
 
 void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
-  const auto& [item, sprite, clip, opaque] = shown;
+  const auto& [item, sprite, clip, opaque, firstPiece, pieces] = shown;
   const auto& [matrix, color, mask] = item->brush;
   const rt::Rect quad = quadOf(sprite);
 
@@ -69,13 +167,43 @@ void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
   if (batch != batch_) flush();
   batch_ = batch;
 
-  constexpr rt::Point kTwoTriangles[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
   const SDL_Color tint{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
   const rt::Matrix place = toScreen * matrix;
-  for (const auto [u, v] : kTwoTriangles) {
-    const rt::Point corner = place * rt::Point{quad.x + u * quad.w, quad.y + v * quad.h};
-    vertices_.push_back(
-        {{corner.x, corner.y}, tint, {source.x + u * source.w, source.y + v * source.h}});
+  if (pieces == 0) {
+    const rt::Point corners[4] = {
+        place * rt::Point{quad.x, quad.y}, place * rt::Point{quad.right(), quad.y},
+        place * rt::Point{quad.right(), quad.bottom()}, place * rt::Point{quad.x, quad.bottom()}};
+    return addQuad(corners, source, tint);
+  }
+  // What a piece shows of the sprite follows from where it lies in the quad.
+  const rt::Matrix toQuad = place.inverse();
+  const auto share = [&](rt::Point onScreen) {
+    const rt::Point local = toQuad * onScreen;
+    return rt::Point{(local.x - quad.x) / quad.w, (local.y - quad.y) / quad.h};
+  };
+  for (std::size_t i = firstPiece; i < firstPiece + pieces; ++i) {
+    const rt::Rect& piece = pieces_[i];
+    const rt::Point from = share({piece.x, piece.y}), to = share({piece.right(), piece.bottom()});
+    const rt::Point corners[4] = {{piece.x, piece.y},
+                                  {piece.right(), piece.y},
+                                  {piece.right(), piece.bottom()},
+                                  {piece.x, piece.bottom()}};
+    addQuad(corners,
+            {source.x + from.x * source.w, source.y + from.y * source.h, (to.x - from.x) * source.w,
+             (to.y - from.y) * source.h},
+            tint);
+  }
+}
+
+// The corners go clockwise from the one that shows the source's top left.
+void Painter::addQuad(const rt::Point (&corners)[4], const rt::Rect& source, SDL_Color tint) {
+  constexpr int kTwoTriangles[] = {0, 1, 2, 0, 2, 3};
+  constexpr rt::Point kShares[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const int corner : kTwoTriangles) {
+    const auto [u, v] = kShares[corner];
+    vertices_.push_back({{corners[corner].x, corners[corner].y},
+                         tint,
+                         {source.x + u * source.w, source.y + v * source.h}});
   }
 }
 

@@ -29,8 +29,9 @@ struct Sprite {
   Rect quad;    // where those pixels go, in points from the pivot
   Rect bounds;  // the ink alone
   bool opaque = false;
+  std::vector<Rect> solid;  // where it hides whatever lies beneath, in points
 
-  void fields(auto& archive) { archive(name, sheet, pixels, quad, bounds, opaque); }
+  void fields(auto& archive) { archive(name, sheet, pixels, quad, bounds, opaque, solid); }
 };
 
 struct FrameRange {

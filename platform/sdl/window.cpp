@@ -65,8 +65,6 @@ rt::Resolution Window::size() const {
 void Window::show(const rt::Stage& stage) {
   SDL_Rect pixels{};
   SDL_GetRendererOutputSize(renderer_.get(), &pixels.w, &pixels.h);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
   stage.paint(picture_);
   painter_.paint(picture_, stage.view, pixels);
   SDL_RenderPresent(renderer_.get());

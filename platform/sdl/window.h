@@ -22,6 +22,7 @@ class Window {
   rt::Resolution size() const;
   void show(const rt::Stage& stage);
   void forgetTextures() { painter_.forgetTextures(); }
+  float screenfuls() const { return painter_.screenfuls(); }
 
  private:
   struct Video {

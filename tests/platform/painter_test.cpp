@@ -17,9 +17,10 @@ struct PainterTest : testing::Test {
     SDL_FreeSurface(surface);
   }
 
-  std::vector<Uint32> paint(platform::Painter& painter, const rt::DrawList& list) {
+  std::vector<Uint32> paint(platform::Painter& painter, const rt::DrawList& list,
+                            const rt::Rect& view = rt::Stage::kGameArea) {
     SDL_FillRect(surface, nullptr, 0);
-    painter.paint(list, rt::Stage::kGameArea, kScreen);
+    painter.paint(list, view, kScreen);
     SDL_RenderFlush(renderer);
     const auto* pixels = static_cast<const Uint32*>(surface->pixels);
     return {pixels, pixels + kScreen.w * kScreen.h};
@@ -59,6 +60,90 @@ TEST_F(PainterTest, LeavesOutOnlyWhatIsReallyCovered) {
   platform::Painter painter(renderer, art, platform::assetsFolder());
   for (const rt::Brush& cover : partCovers)
     EXPECT_NE(paint(painter, {red, {rt::DrawItem::kSquare, cover}})[0] & 0xff0000, 0u);
+}
+
+// The game's own kind of renderer, as the tools take pictures with it.
+struct OffscreenPicture {
+  static constexpr SDL_Rect kFilm{0, 0, 200, 120};
+
+  OffscreenPicture() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) window = SDL_CreateWindow("", 0, 0, 16, 16, 0);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (renderer)
+      film = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kFilm.w,
+                               kFilm.h);
+  }
+  ~OffscreenPicture() {
+    SDL_DestroyTexture(film);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  std::vector<Uint32> paint(platform::Painter& painter, const rt::DrawList& list,
+                            const rt::Rect& view) {
+    SDL_SetRenderTarget(renderer, film);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    painter.paint(list, view, kFilm);
+    std::vector<Uint32> pixels(kFilm.w * kFilm.h);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 4 * kFilm.w);
+    return pixels;
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* film = nullptr;
+};
+
+// What a solid thing hides is not drawn, and what shows of the rest is as it was.
+TEST_F(PainterTest, CutsAwayWhatIsHiddenAndNothingElse) {
+  OffscreenPicture picture;
+  ASSERT_TRUE(picture.film) << SDL_GetError();
+  const int room = art.findSprite("level1/room");
+  ASSERT_GE(room, 0);
+  const rt::DrawItem backdrop{room, {rt::Matrix::place({-300, -200}, 0, 1.3f, 1.3f)}};
+  const rt::DrawItem hider{rt::DrawItem::kSquare,
+                           {rt::Matrix::place({50.4f, 30.2f}, 0, 100, 60), {0, 1, 0}}};
+  const SDL_Rect& kFilm = OffscreenPicture::kFilm;
+  const rt::Rect view{0, 0, kFilm.w, kFilm.h};
+  platform::Painter painter(picture.renderer, art, platform::assetsFolder());
+  const auto whole = picture.paint(painter, {backdrop}, view);
+  const auto cut = picture.paint(painter, {backdrop, hider}, view);
+  EXPECT_NEAR(painter.screenfuls(), 1, 0.01) << "the backdrop is drawn only around the square";
+
+  int hidden = 0, worst = 0;
+  for (int y = 0; y < kFilm.h; ++y)
+    for (int x = 0; x < kFilm.w; ++x) {
+      const Uint32 pixel = cut[y * kFilm.w + x], before = whole[y * kFilm.w + x];
+      if (x >= 50 && x < 150 && y >= 30 && y < 90) {
+        hidden += (pixel & 0xffffff) == 0x00ff00;
+        continue;
+      }
+      for (const int shift : {0, 8, 16})
+        worst = std::max(worst, std::abs(int(pixel >> shift & 255) - int(before >> shift & 255)));
+    }
+  EXPECT_EQ(hidden, 100 * 60);
+  EXPECT_LE(worst, 1) << "texture coordinates of a piece may round otherwise than the whole's";
+}
+
+TEST_F(PainterTest, ClearsOnlyWhereNothingSolidCovers) {
+  const auto paintOverWhite = [&](platform::Painter& painter, const rt::DrawList& list) {
+    SDL_FillRect(surface, nullptr, 0xffffff);
+    painter.paint(list, rt::Stage::kGameArea, kScreen);
+    SDL_RenderFlush(renderer);
+    return static_cast<const Uint32*>(surface->pixels);
+  };
+  const rt::DrawItem left{rt::DrawItem::kSquare, {rt::Matrix::place({}, 0, 400, 480), {1, 0, 0}}};
+  const rt::DrawItem right{rt::DrawItem::kSquare,
+                           {rt::Matrix::place({400, 0}, 0, 400, 480), {0, 0, 1}}};
+  platform::Painter painter(renderer, art, platform::assetsFolder());
+  const Uint32* halves = paintOverWhite(painter, {left});
+  EXPECT_EQ(halves[5] & 0xffffff, 0xff0000u);
+  EXPECT_EQ(halves[95] & 0xffffff, 0u) << "the uncovered half is cleared";
+  const Uint32* both = paintOverWhite(painter, {left, right});
+  EXPECT_EQ(both[95] & 0xffffff, 0x0000ffu);
 }
 
 TEST_F(PainterTest, RefusesASheetThatIsCutShort) {

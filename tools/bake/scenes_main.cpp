@@ -1,9 +1,11 @@
-// bake-scenes: all scene files and sheet indexes to the one pack that the game loads.
+// bake-scenes: all scene files and sheet indexes to the one pack that the game loads, and the
+// backdrops composed of their still drawings.
 
 #include <iostream>
 
 #include "runtime/archive.h"
 #include "tools/bake/scenes/bake.h"
+#include "tools/bake/scenes/compose.h"
 #include "tools/bake/sheet_index.h"
 
 namespace {
@@ -35,7 +37,9 @@ int main(int argc, char** argv) {
         addSheets(art, rt::loadPack<bake::SheetIndex>(path));
     }
     bake::bakeScenes(art, files);
-    rt::savePack(argv[1], art);
+    const std::filesystem::path pack = argv[1];
+    bake::composeBackdrops(art, pack.parent_path(), "composed.sheet");
+    rt::savePack(pack, art);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

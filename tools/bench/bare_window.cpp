@@ -32,14 +32,13 @@ int main(int argc, char** argv) {
   SDL_Texture* backdrop = createBackdrop(renderer);
 
   std::vector<bench::Cost> frames;
+  bench::Pacer pacer;
   while (frames.size() < 90) {
     SDL_PumpEvents();
-    frames.push_back(bench::Cost::of([&] {
-      SDL_RenderClear(renderer);
-      SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
-      SDL_RenderPresent(renderer);
-    }));
-    SDL_Delay(std::max(33 - frames.back().clock, 0.0));
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    frames.push_back(pacer.lap());
   }
   const bench::Cost frame = bench::median(frames);
   std::printf("%f %f %f\n", frame.clock, frame.cpu, bench::residentMebibytes());

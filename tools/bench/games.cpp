@@ -10,7 +10,7 @@
 namespace bench {
 namespace {
 
-// Draws each frame that a player ticks, and writes down what it took.
+// Draws each frame that a player ticks, 30 a second, and writes down what it took.
 class Timekeeper {
  public:
   Timekeeper(play::Player& player, platform::Window& window, Games& games)
@@ -20,8 +20,9 @@ class Timekeeper {
     SDL_PumpEvents();
     const double tick =
         std::chrono::duration<double, std::milli>(std::exchange(player_.busy, {})).count();
-    const Cost drawing = Cost::of([&] { window_.show(player_.stage); });
-    const Cost frame{tick + drawing.clock, tick + drawing.cpu};
+    const double drawing = Cost::of([&] { window_.show(player_.stage); }).clock;
+    // The finger's own searching is not on the clock, but it is on the processors.
+    const Cost frame{tick + drawing, pacer_.lap().cpu};
 
     const bool changed = std::exchange(shown_, player_.screen()) != player_.screen();
     ScreenFigures& figures = games_.screens[shown_];
@@ -31,6 +32,7 @@ class Timekeeper {
     } else {
       figures.frames.push_back(frame);
       figures.ticks.push_back(tick);
+      figures.screenfuls.push_back(window_.screenfuls());
     }
   }
 
@@ -38,6 +40,7 @@ class Timekeeper {
   play::Player& player_;
   platform::Window& window_;
   Games& games_;
+  Pacer pacer_;
   std::string shown_;
 };
 

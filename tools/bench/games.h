@@ -12,8 +12,9 @@ namespace bench {
 struct ScreenFigures {
   std::vector<Cost> frames;   // ticked and drawn
   std::vector<double> ticks;  // milliseconds, without the drawing
-  double entry = 0;           // milliseconds, of the slowest frame that changed to this screen
-  double mebibytes = 0;       // the most that was resident
+  std::vector<double> screenfuls;
+  double entry = 0;      // milliseconds, of the slowest frame that changed to this screen
+  double mebibytes = 0;  // the most that was resident
 
   double worstFrame() const {
     return frames.empty() ? 0 : std::ranges::max(frames, {}, &Cost::clock).clock;
@@ -26,7 +27,8 @@ struct Games {
   std::vector<double> mebibytesAfter;  // each game
 };
 
-// Whole games in a row by the walkthroughs, as fast as the machine goes.
+// Whole games in a row by the walkthroughs: the first at 30 frames a second, each drawn; the others
+// as fast as the machine goes, with a picture a second.
 Games playGames(const platform::Window::Options& options, int count);
 
 // The share of one core that the main loop takes while the welcome screen is minimised.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 namespace bench {
@@ -27,6 +28,30 @@ struct Cost {
     const Cost after = now();
     return {after.clock - before.clock, after.cpu - before.cpu};
   }
+};
+
+// Holds frames to 30 a second, as the game's own loop does. A frame's time on the clock is its
+// work; its time on the processors is all that the process spends over its whole period, so that
+// what the driver's threads do after a picture is handed over counts too.
+class Pacer {
+ public:
+  // Call when a frame's work is done; waits until the next one is due.
+  Cost lap() {
+    using namespace std::chrono;
+    const double work = Cost::now().clock - start_.clock;
+    due_ += nanoseconds(1'000'000'000 / 30);
+    std::this_thread::sleep_until(due_);
+    const Cost end = Cost::now();
+    const Cost frame{work, end.cpu - start_.cpu};
+    start_ = end;
+    // A late frame does not make the next ones hurry.
+    due_ = std::max(due_, steady_clock::now());
+    return frame;
+  }
+
+ private:
+  Cost start_ = Cost::now();
+  std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
 };
 
 inline double median(std::vector<double> values) {

@@ -1,5 +1,6 @@
 // bench: how light and quick the game is, beside a bare window on the same machine. It is a
-// benchmark and not a test: a limit that is missed is marked, and that is all.
+// benchmark and not a test: a limit that is missed is marked, and that is all. The ratios are of
+// one run, so that whatever else the machine is doing weighs on both.
 
 #include <cstdio>
 #include <iostream>
@@ -11,17 +12,18 @@
 namespace bench {
 namespace {
 
-constexpr double kFrameLimit = 33;
+constexpr double kFrameLimit = 12, kShare = 1.3;
 
 void printScreens(const Games& games, const BareWindow& bare) {
-  std::printf("%-26s %7s %9s %7s %8s %8s %9s %6s\n", "", "frames", "frame ms", "cpu ms", "worst ms",
-              "tick ms", "entry ms", "MiB");
-  std::printf("%-26s %7s %9.2f %7.2f %8s %8s %9s %6.1f\n", "bare window", "", bare.frame.clock,
+  std::printf("%-18s %6s %9s %7s %8s %8s %9s %6s %12s\n", "", "frames", "frame ms", "cpu ms",
+              "worst ms", "tick ms", "entry ms", "MiB", "screenfuls");
+  std::printf("%-18s %6s %9.2f %7.2f %8s %8s %9s %6.1f\n", "bare window", "", bare.frame.clock,
               bare.frame.cpu, "", "", "", bare.mebibytes);
   for (const auto& [name, screen] : games.screens)
-    std::printf("%-26s %7zu %9.2f %7.2f %8.1f %8.3f %9.1f %6.1f\n", name.c_str(),
+    std::printf("%-18s %6zu %9.2f %7.2f %8.1f %8.3f %9.1f %6.1f %5.2f to %4.2f\n", name.c_str(),
                 screen.frames.size(), median(screen.frames).clock, median(screen.frames).cpu,
-                screen.worstFrame(), median(screen.ticks), screen.entry, screen.mebibytes);
+                screen.worstFrame(), median(screen.ticks), screen.entry, screen.mebibytes,
+                median(screen.screenfuls), std::ranges::max(screen.screenfuls));
 }
 
 void printFigure(const char* what, double value, double limit, const char* unit) {
@@ -36,29 +38,38 @@ void printLimits(const Games& games, const BareWindow& bare) {
       if (name.starts_with(prefix)) found = std::max(found, figure(screen));
     return found;
   };
-  constexpr std::string_view kLevels = "Step";
-  printFigure("busiest level's frame / bare, on the clock",
-              most([](auto& s) { return median(s.frames).clock; }, kLevels) / bare.frame.clock, 2,
+  const auto clock = [](const ScreenFigures& s) { return median(s.frames).clock; };
+  const auto cpu = [](const ScreenFigures& s) { return median(s.frames).cpu; };
+  printFigure("busiest level's frame / bare, on the clock", most(clock, "Step") / bare.frame.clock,
+              2, "");
+  printFigure("busiest level's frame / bare, on the processors", most(cpu, "Step") / bare.frame.cpu,
+              kShare, "");
+  printFigure("welcome screen / bare, on the processors", most(cpu, "Welcome") / bare.frame.cpu,
+              kShare, "");
+  printFigure("tutorial / bare, on the processors", most(cpu, "Tutorial") / bare.frame.cpu, kShare,
               "");
-  printFigure("busiest level's frame / bare, on the processors",
-              most([](auto& s) { return median(s.frames).cpu; }, kLevels) / bare.frame.cpu, 2, "");
-  printFigure("slowest frame", most([](auto& s) { return s.worstFrame(); }), kFrameLimit, "ms");
+  printFigure("slowest frame but a change of screen", most([](auto& s) { return s.worstFrame(); }),
+              kFrameLimit, "ms");
   printFigure("tick without drawing", most([](auto& s) { return median(s.ticks); }), 0.1, "ms");
   printFigure("slowest change of screen", most([](auto& s) { return s.entry; }), 100, "ms");
   printFigure("memory in a level, over bare",
-              most([](auto& s) { return s.mebibytes; }, kLevels) - bare.mebibytes, 64, "MiB");
+              most([](auto& s) { return s.mebibytes; }, "Step") - bare.mebibytes, 64, "MiB");
 
   std::printf("MiB after each game:");
   for (const double mebibytes : games.mebibytesAfter) std::printf(" %.1f", mebibytes);
   std::printf("\n");
 }
 
+// Off screen, the pictures go nowhere and the figures would mean nothing.
 void prepareEnvironment() {
+  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
+    throw std::runtime_error(
+        "there is no display, so drawing cannot be measured: run it on a desktop, or in Xvfb "
+        "(for example at 1280x720)");
   setenv("SDL_RENDER_VSYNC", "0", true);
   setenv("SDL_AUDIODRIVER", "dummy", true);  // mixed, but not heard
-  if (getenv("DISPLAY") || getenv("WAYLAND_DISPLAY")) return;
-  std::printf("There is no display, so this is drawn off screen.\n");
-  setenv("SDL_VIDEODRIVER", "offscreen", false);
+  // GL on the processors takes a thread for each core unless told; the same for both programs.
+  setenv("LP_NUM_THREADS", "4", false);
 }
 
 }  // namespace
@@ -71,6 +82,7 @@ int main(int argc, char** argv) try {
   const int count = flags.number("--games", 1, 1000).value_or(20);
   flags.finish();
   prepareEnvironment();
+  std::printf("Frames at 30 a second; on the processors, all threads, over the whole frame.\n");
 
   const Launches launches = timeLaunches(window.size);
   const BareWindow bare = runBareWindow(window.size);

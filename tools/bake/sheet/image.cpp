@@ -40,4 +40,48 @@ Image Image::withMargin(int margin) const {
   return wider;
 }
 
+namespace {
+
+// For each row, the run of opaque pixels above each column makes a skyline; the largest rectangle
+// under a skyline is found with a stack of rising heights.
+Image::Area largestArea(const std::vector<bool>& opaque, int width, int height) {
+  Image::Area best;
+  std::vector<int> heights(width + 1, 0);  // the last stays 0, to empty the stack
+  std::vector<int> rising;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) heights[x] = opaque[y * width + x] ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int h = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (h * (x - left) > best.width * best.height) best = {left, y - h + 1, x - left, h};
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::vector<Image::Area> Image::solidAreas() const {
+  if (opaque()) return {{0, 0, width, height}};
+  constexpr int kMost = 4, kLeast = 64;  // pixels, after the edge is taken off
+  std::vector<bool> left(pixels.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i) left[i] = pixels[i].a == 255;
+  std::vector<Area> areas;
+  while (std::ssize(areas) < kMost) {
+    const Area found = largestArea(left, width, height);
+    // A filtered pixel reads its neighbours too, so the rim of the rectangle does not count.
+    const Area inner{found.x + 1, found.y + 1, found.width - 2, found.height - 2};
+    if (inner.width <= 0 || inner.height <= 0 || inner.width * inner.height < kLeast) break;
+    areas.push_back(inner);
+    for (int y = found.y; y < found.y + found.height; ++y)
+      for (int x = found.x; x < found.x + found.width; ++x) left[y * width + x] = false;
+  }
+  return areas;
+}
+
 }  // namespace bake

@@ -1,11 +1,10 @@
 // bake-sheet: the drawings of one SVG file to a file of sprite sheets and its index.
 
-#include <zstd.h>
-
 #include <iostream>
 #include <memory>
 
 #include "runtime/archive.h"
+#include "tools/bake/packed_pixels.h"
 #include "tools/bake/sheet/packing.h"
 #include "tools/bake/sheet/svg.h"
 #include "tools/bake/sheet_index.h"
@@ -20,14 +19,7 @@ constexpr int kMargin = 2;
 constexpr std::size_t kLargeDrawing = 300 * 300;
 
 std::string compressed(const Image& image) {
-  const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> zstd(ZSTD_createCCtx(),
-                                                                     ZSTD_freeCCtx);
-  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, 9);
-  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_windowLog, 17);  // unpacking then takes little memory
-  const std::size_t size = image.pixels.size() * sizeof(Pixel);
-  std::string bytes(ZSTD_compressBound(size), 0);
-  bytes.resize(ZSTD_compress2(zstd.get(), bytes.data(), bytes.size(), image.pixels.data(), size));
-  return bytes;
+  return packPixels(image.pixels.data(), image.pixels.size() * sizeof(Pixel));
 }
 
 rt::Sprite describe(const RenderedDrawing& drawing, const Box& box, const std::string& folder) {
@@ -36,12 +28,17 @@ rt::Sprite describe(const RenderedDrawing& drawing, const Box& box, const std::s
   const float rim = opaque ? 0 : 1;
   const float w = drawing.image.width, h = drawing.image.height;
   const auto toPoints = rt::Matrix::place({}, 0, 1 / drawing.density, 1 / drawing.density);
+  std::vector<rt::Rect> solid;
+  for (const auto [x, y, width, height] : drawing.image.solidAreas())
+    solid.push_back(toPoints * rt::Rect{float(drawing.left + x), float(drawing.top + y),
+                                        float(width), float(height)});
   return {
       .name = folder + "/" + drawing.id,
       .pixels = {box.x + kMargin - rim, box.y + kMargin - rim, w + 2 * rim, h + 2 * rim},
       .quad = toPoints * rt::Rect{drawing.left - rim, drawing.top - rim, w + 2 * rim, h + 2 * rim},
       .bounds = toPoints * rt::Rect{float(drawing.left), float(drawing.top), w, h},
-      .opaque = opaque};
+      .opaque = opaque,
+      .solid = solid};
 }
 
 using Group = std::vector<RenderedDrawing>;

@@ -1,0 +1,420 @@
+#include "tools/bake/scenes/compose.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "runtime/archive.h"
+#include "tools/bake/packed_pixels.h"
+#include "tools/bake/sheet/image.h"
+
+namespace bake {
+namespace {
+
+using Kind = rt::Placement::Kind;
+using Colour = std::array<float, 4>;    // not premultiplied
+using Reach = std::optional<rt::Rect>;  // none: anywhere
+
+constexpr float kDensity = 2;  // pixels a point, as the drawings are baked
+constexpr int kMargin = 2;
+// A backdrop of its own is worth its memory and its bytes only if this share of it is painted on.
+constexpr float kWorthComposing = 0.25f;
+
+// What its keys make of it at that time, as a display object takes them on.
+rt::Matrix placed(const rt::Placement& placement, int time) {
+  rt::Point at, scale{1, 1};
+  float rotation = 0;
+  for (const rt::Track& track : placement.tracks) {
+    const rt::Numbers v = track.sample(time);
+    if (track.property == rt::Property::At) at = {v[0], v[1]};
+    if (track.property == rt::Property::Move) at = at + rt::Point{v[0], v[1]};
+    if (track.property == rt::Property::Scale) scale = {v[0], v[1]};
+    if (track.property == rt::Property::Rot) rotation = v[0];
+  }
+  return rt::Matrix::place(at, rotation, scale.x, scale.y);
+}
+
+Colour colourOf(const rt::Placement& placement) {
+  Colour colour{1, 1, 1, 1};
+  for (const rt::Track& track : placement.tracks) {
+    const rt::Numbers v = track.sample(1);
+    if (track.property == rt::Property::Tint) colour = {v[0], v[1], v[2], colour[3]};
+    if (track.property == rt::Property::Alpha) colour[3] = std::min(v[0], 1.f);
+  }
+  return colour;
+}
+
+int spriteOf(const rt::Placement& placement, int time) {
+  for (const rt::Track& track : placement.tracks)
+    if (track.property == rt::Property::Sprite) return int(track.keyAt(time).numbers[0]);
+  return -1;
+}
+
+// A time by which its keys have all been seen.
+int lastTime(const rt::Placement& placement, int frames) {
+  int last = std::max(frames, placement.loop + 1);
+  for (const rt::Track& track : placement.tracks)
+    for (const rt::Key& key : track.keys) last = std::max(last, key.frame + 1);
+  return last;
+}
+
+// A drawing that nothing can reach by name, that stands on every frame and never changes.
+bool still(const rt::Placement& placement) {
+  return placement.kind == Kind::Drawing && placement.name.empty() && !placement.hidden &&
+         placement.frames.empty() && placement.clock == rt::Placement::Clock::Timeline &&
+         std::ranges::none_of(placement.tracks, [](const rt::Track& track) {
+           return track.moving || track.property == rt::Property::Mask;
+         });
+}
+
+bool samePresses(const rt::PressFlags& a, const rt::PressFlags& b) {
+  return a.self == b.self && a.children == b.children && a.button == b.button;
+}
+
+bool inside(const rt::Rect& outer, const rt::Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+         outer.bottom() >= inner.bottom();
+}
+
+// All the places that a placed thing may cover, over all its frames.
+class Reaches {
+ public:
+  explicit Reaches(const rt::Art& art) : art_(art) {}
+
+  Reach of(const rt::Placement& placement, int frames) {
+    if (!placement.name.empty()) return {};  // the code may move it
+    rt::Rect shape;
+    switch (placement.kind) {
+      case Kind::HitArea: return rt::Rect{};
+      case Kind::Text:
+      case Kind::Actor: return {};
+      case Kind::Fill: shape = placement.area; break;
+      case Kind::Clip:
+        if (const Reach inner = ofClass(placement.clip))
+          shape = *inner;
+        else
+          return {};
+        break;
+      case Kind::Drawing: break;
+    }
+    rt::Rect all;
+    for (int time = 1; time <= lastTime(placement, frames); ++time) {
+      if (placement.kind == Kind::Drawing) {
+        const int sprite = spriteOf(placement, time);
+        if (sprite < 0) continue;
+        shape = art_.sprites[sprite].quad;
+      }
+      all = all.joined(placed(placement, time) * shape);
+    }
+    return all;
+  }
+
+ private:
+  Reach ofClass(int index) {
+    if (const auto found = known_.find(index); found != known_.end()) return found->second;
+    const rt::ClipClass& clip = art_.clips[index];
+    Reach all = rt::Rect{};
+    for (const rt::Placement& placement : clip.placements) {
+      const Reach one = of(placement, clip.frames);
+      if (!one) {
+        all.reset();
+        break;
+      }
+      all = all->joined(*one);
+    }
+    return known_[index] = all;
+  }
+
+  const rt::Art& art_;
+  std::map<int, Reach> known_;
+};
+
+// The sheets' pixels, as the renderer filters them.
+class Sheets {
+ public:
+  Sheets(const rt::Art& art, std::filesystem::path folder)
+      : art_(art), folder_(std::move(folder)) {}
+
+  // At a point of the sprite's quad.
+  Colour sample(const rt::Sprite& sprite, rt::Point local) {
+    const rt::Sheet& sheet = art_.sheets[sprite.sheet];
+    const std::string& pixels = pixelsOf(sprite.sheet);
+    const float u = sprite.pixels.x + (local.x - sprite.quad.x) * sprite.pixels.w / sprite.quad.w;
+    const float v = sprite.pixels.y + (local.y - sprite.quad.y) * sprite.pixels.h / sprite.quad.h;
+    const int left = std::floor(u - 0.5f), top = std::floor(v - 0.5f);
+    const float across = u - 0.5f - left, down = v - 0.5f - top;
+    Colour mixed{};
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+      const int x = std::clamp(left + dx, 0, sheet.width - 1);
+      const int y = std::clamp(top + dy, 0, sheet.height - 1);
+      const float weight = (dx ? across : 1 - across) * (dy ? down : 1 - down);
+      const auto* texel =
+          reinterpret_cast<const unsigned char*>(&pixels[4 * (y * sheet.width + x)]);
+      for (int channel = 0; channel < 4; ++channel)
+        mixed[channel] += weight * texel[channel] / 255.f;
+    }
+    return mixed;
+  }
+
+ private:
+  const std::string& pixelsOf(int index) {
+    std::string& pixels = unpacked_[index];
+    if (pixels.empty()) {
+      const rt::Sheet& sheet = art_.sheets[index];
+      std::string& file = files_[sheet.file];
+      if (file.empty()) file = rt::readFile(folder_ / sheet.file);
+      pixels = unpackPixels(file, sheet.offset, sheet.bytes());
+    }
+    return pixels;
+  }
+
+  const rt::Art& art_;
+  std::filesystem::path folder_;
+  std::map<std::string, std::string> files_;
+  std::map<int, std::string> unpacked_;
+};
+
+// The backdrop being composed, at the drawings' own density.
+class Canvas {
+ public:
+  explicit Canvas(const rt::Rect& area)
+      : area_(area),
+        width_(std::max(1, int(std::lround(area.w * kDensity)))),
+        height_(std::max(1, int(std::lround(area.h * kDensity)))),
+        colours_(width_ * height_),
+        touched_(width_ * height_) {}
+
+  const rt::Rect& area() const { return area_; }
+
+  // Calls `visit(pixel, point)` for each pixel whose middle lies in the quad, in the quad's terms.
+  void forEach(const rt::Matrix& matrix, const rt::Rect& quad, auto visit) const {
+    const rt::Rect box = (matrix * quad).intersection(area_);
+    if (box.empty()) return;
+    const rt::Matrix toQuad = matrix.inverse();
+    for (int y = pixelOf(box.y, area_.y); y < std::min(height_, pixelOf(box.bottom(), area_.y) + 1);
+         ++y)
+      for (int x = pixelOf(box.x, area_.x); x < std::min(width_, pixelOf(box.right(), area_.x) + 1);
+           ++x) {
+        const rt::Point local =
+            toQuad * rt::Point{area_.x + (x + 0.5f) / kDensity, area_.y + (y + 0.5f) / kDensity};
+        if (local.x >= quad.x && local.x < quad.right() && local.y >= quad.y &&
+            local.y < quad.bottom())
+          visit(y * width_ + x, local);
+      }
+  }
+
+  // As the renderer blends, with the colours kept premultiplied.
+  void blend(int pixel, const Colour& over) {
+    Colour& under = colours_[pixel];
+    for (int channel = 0; channel < 3; ++channel)
+      under[channel] = over[channel] * over[3] + under[channel] * (1 - over[3]);
+    under[3] = over[3] + under[3] * (1 - over[3]);
+  }
+  // As an opaque drawing is drawn: its colour, whatever its edge's alpha.
+  void set(int pixel, const Colour& colour) {
+    colours_[pixel] = {colour[0], colour[1], colour[2], 1};
+  }
+  bool touched(int pixel) const { return touched_[pixel]; }
+
+  // A filtered lookup reads a pixel's neighbours too, so the pixels next to the area count.
+  void touch(const rt::Rect& reach) {
+    const rt::Rect box = reach.intersection(area_);
+    if (box.empty()) return;
+    for (int y = std::max(0, pixelOf(box.y, area_.y) - 1);
+         y < std::min(height_, pixelOf(box.bottom(), area_.y) + 2); ++y)
+      for (int x = std::max(0, pixelOf(box.x, area_.x) - 1);
+           x < std::min(width_, pixelOf(box.right(), area_.x) + 2); ++x)
+        touched_[y * width_ + x] = true;
+  }
+
+  Image image() const {
+    Image image(width_, height_);
+    const auto byte = [](float channel) {
+      return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+    };
+    for (int i = 0; i < width_ * height_; ++i)
+      if (const auto [r, g, b, a] = colours_[i]; byte(a) > 0)
+        image.pixels[i] = {byte(r / a), byte(g / a), byte(b / a), byte(a)};
+    return image;
+  }
+
+ private:
+  static int pixelOf(float edge, float origin) {
+    return std::max(0, int(std::floor((edge - origin) * kDensity)));
+  }
+
+  rt::Rect area_;
+  int width_, height_;
+  std::vector<Colour> colours_;
+  std::vector<bool> touched_;
+};
+
+class Composer {
+ public:
+  Composer(rt::Art& art, const std::filesystem::path& folder, std::string sheetFile)
+      : art_(art), sheets_(art, folder), reaches_(art), sheetFile_(std::move(sheetFile)) {}
+
+  void compose(int index) {
+    rt::ClipClass& clip = art_.clips[index];
+    if (clip.placements.size() < 2) return;
+    const rt::Placement& bottom = clip.placements.front();
+    const int backdrop = spriteOf(bottom, 1);
+    const rt::Matrix matrix = placed(bottom, 1);
+    if (!still(bottom) || backdrop < 0 || !art_.sprites[backdrop].opaque ||
+        colourOf(bottom)[3] < 1 || matrix.b != 0 || matrix.c != 0)
+      return;
+
+    // What takes no presses as a whole does not care which of its parts would, nor where their
+    // boxes end; otherwise all that is painted on must lie within the backdrop.
+    presses_ = clip.presses.self || clip.presses.children ? &bottom.presses : nullptr;
+    rt::Rect area = matrix * art_.sprites[backdrop].bounds;
+    if (!presses_) reachOfStill(index, 1, {}, clip.frames, area);
+    Canvas canvas(area);
+    paint(canvas, bottom, {}, {1, 1, 1, 1}, true);
+    taken_.clear();
+    painted_ = 0;
+    walk(canvas, index, 1, {}, {1, 1, 1, 1}, clip.frames);
+    if (painted_ < kWorthComposing * area.w * area.h) return;
+
+    for (auto& [owner, places] : taken_)
+      for (auto i = places.rbegin(); i != places.rend(); ++i)
+        art_.clips[owner].placements.erase(art_.clips[owner].placements.begin() + *i);
+    const int sprite =
+        addPicture(canvas, clip.name.empty() ? "#" + std::to_string(index) : clip.name);
+    clip.placements.front().tracks = {
+        {.property = rt::Property::Sprite, .name = "draw", .keys = {{.numbers = {float(sprite)}}}}};
+  }
+
+  void save(const std::filesystem::path& folder) const {
+    rt::writeFile(folder / sheetFile_, bytes_);
+  }
+
+ private:
+  // Goes up through the placements of a class from `first`, and into groups that are still as a
+  // whole. Returns false once it meets something that may go anywhere.
+  bool walk(Canvas& canvas, int owner, std::size_t first, const rt::Matrix& outer,
+            const Colour& tint, int frames) {
+    const rt::ClipClass& clip = art_.clips[owner];
+    for (std::size_t i = first; i < clip.placements.size(); ++i) {
+      const rt::Placement& placement = clip.placements[i];
+      if (fits(canvas, placement, outer)) {
+        paint(canvas, placement, outer, tint, false);
+        taken_[owner].push_back(i);
+        const rt::Rect box =
+            outer * placed(placement, 1) * art_.sprites[spriteOf(placement, 1)].quad;
+        painted_ += box.w * box.h;
+      } else if (isStillGroup(placement)) {
+        const Colour own = colourOf(placement);
+        const Colour both{tint[0] * own[0], tint[1] * own[1], tint[2] * own[2], tint[3] * own[3]};
+        if (!walk(canvas, placement.clip, 0, outer * placed(placement, 1), both, frames))
+          return false;
+      } else if (const Reach reach = reaches_.of(placement, frames)) {
+        canvas.touch(outer * *reach);
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Joins to `area` the boxes of the still drawings that `walk` will come to.
+  bool reachOfStill(int owner, std::size_t first, const rt::Matrix& outer, int frames,
+                    rt::Rect& area) {
+    const rt::ClipClass& clip = art_.clips[owner];
+    for (std::size_t i = first; i < clip.placements.size(); ++i) {
+      const rt::Placement& placement = clip.placements[i];
+      if (still(placement) && spriteOf(placement, 1) >= 0) {
+        area =
+            area.joined(outer * placed(placement, 1) * art_.sprites[spriteOf(placement, 1)].quad);
+      } else if (isStillGroup(placement)) {
+        if (!reachOfStill(placement.clip, 0, outer * placed(placement, 1), frames, area))
+          return false;
+      } else if (!reaches_.of(placement, frames)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Made in place, so that no script can reach into it.
+  bool isStillGroup(const rt::Placement& placement) const {
+    return placement.kind == Kind::Clip && placement.name.empty() && !placement.hidden &&
+           placement.frames.empty() && placement.clock == rt::Placement::Clock::Timeline &&
+           art_.clips[placement.clip].name.empty() &&
+           (!presses_ || samePresses(placement.presses, *presses_)) &&
+           std::ranges::none_of(placement.tracks, [](const rt::Track& track) {
+             return track.moving || track.property == rt::Property::Mask;
+           });
+  }
+
+  // A still drawing that lies on the backdrop, takes presses as it does, and whose ink keeps clear
+  // of everything that can move or change beneath it.
+  bool fits(const Canvas& canvas, const rt::Placement& placement, const rt::Matrix& outer) {
+    if (!still(placement) || (presses_ && !samePresses(placement.presses, *presses_))) return false;
+    const int sprite = spriteOf(placement, 1);
+    if (sprite < 0) return false;
+    const rt::Matrix matrix = outer * placed(placement, 1);
+    if (!inside(canvas.area(), matrix * art_.sprites[sprite].quad)) return false;
+    bool clear = true;
+    canvas.forEach(matrix, art_.sprites[sprite].quad, [&](int pixel, rt::Point local) {
+      if (clear && canvas.touched(pixel) && sheets_.sample(art_.sprites[sprite], local)[3] > 0)
+        clear = false;
+    });
+    return clear;
+  }
+
+  void paint(Canvas& canvas, const rt::Placement& placement, const rt::Matrix& outer,
+             const Colour& tint, bool opaque) {
+    const rt::Sprite& sprite = art_.sprites[spriteOf(placement, 1)];
+    const Colour own = colourOf(placement);
+    canvas.forEach(outer * placed(placement, 1), sprite.quad, [&](int pixel, rt::Point local) {
+      Colour colour = sheets_.sample(sprite, local);
+      for (int channel = 0; channel < 4; ++channel) colour[channel] *= tint[channel] * own[channel];
+      opaque ? canvas.set(pixel, colour) : canvas.blend(pixel, colour);
+    });
+  }
+
+  int addPicture(const Canvas& canvas, const std::string& name) {
+    const Image picture = canvas.image();
+    const bool opaque = picture.opaque();
+    const Image image = picture.withMargin(kMargin);
+    const rt::Rect area = canvas.area();
+    const float pixel = area.w / picture.width;
+    std::vector<rt::Rect> solid;
+    for (const auto [x, y, width, height] : picture.solidAreas())
+      solid.push_back({area.x + x * pixel, area.y + y * pixel, width * pixel, height * pixel});
+    art_.sheets.push_back({sheetFile_, bytes_.size(), image.width, image.height});
+    bytes_ += packPixels(image.pixels.data(), image.pixels.size() * sizeof(Pixel));
+    art_.sprites.push_back(
+        {.name = "composed/" + name,
+         .sheet = int(art_.sheets.size()) - 1,
+         .pixels = {float(kMargin), float(kMargin), float(image.width - 2 * kMargin),
+                    float(image.height - 2 * kMargin)},
+         .quad = area,
+         .bounds = area,
+         .opaque = opaque,
+         .solid = solid});
+    return int(art_.sprites.size()) - 1;
+  }
+
+  rt::Art& art_;
+  Sheets sheets_;
+  Reaches reaches_;
+  std::string sheetFile_;
+  std::string bytes_;
+  const rt::PressFlags* presses_ = nullptr;        // those of the backdrop, where they matter
+  std::map<int, std::vector<std::size_t>> taken_;  // by class, the placements painted on
+  float painted_ = 0;                              // square points
+};
+
+}  // namespace
+
+void composeBackdrops(rt::Art& art, const std::filesystem::path& folder,
+                      const std::string& sheetFile) {
+  Composer composer(art, folder, sheetFile);
+  for (std::size_t i = 0; i < art.clips.size(); ++i) composer.compose(int(i));
+  composer.save(folder);
+}
+
+}  // namespace bake
