@@ -19,7 +19,9 @@ bool covers(const rt::Rect& outer, const rt::Rect& inner) {
 constexpr float kWorthHiding = 0.001f, kWorthCutting = 0.005f;
 // An item is cut into no more pieces than about this.
 constexpr std::size_t kMostPieces = 16;
-constexpr float kLeastHole = 48;  // pixels each way
+// Pixels each way. Each piece costs the renderer triangles of its own, which a smaller hole does
+// not pay back.
+constexpr float kLeastHole = 48;
 
 // Replaces the pieces from `first` on by what is left of them around `hole`.
 void cutOut(std::vector<rt::Rect>& pieces, std::size_t first, const rt::Rect& hole) {
