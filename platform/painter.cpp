@@ -45,7 +45,40 @@ void cutOut(std::vector<rt::Rect>& pieces, std::size_t first, const rt::Rect& ho
   }
 }
 
+// What lies of a convex polygon within `area`, one edge of it at a time.
+void clipTo(std::vector<rt::Point>& polygon, std::vector<rt::Point>& spare, const rt::Rect& area) {
+  const auto side = [&](auto inside, auto crossing) {
+    spare.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const rt::Point from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+      if (inside(from)) spare.push_back(from);
+      if (inside(from) != inside(to)) spare.push_back(crossing(from, to));
+    }
+    std::swap(polygon, spare);
+  };
+  const auto atX = [](float x) {
+    return [x](rt::Point p, rt::Point q) {
+      return rt::Point{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)};
+    };
+  };
+  const auto atY = [](float y) {
+    return [y](rt::Point p, rt::Point q) {
+      return rt::Point{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y};
+    };
+  };
+  side([&](rt::Point p) { return p.x >= area.x; }, atX(area.x));
+  side([&](rt::Point p) { return p.x <= area.right(); }, atX(area.right()));
+  side([&](rt::Point p) { return p.y >= area.y; }, atY(area.y));
+  side([&](rt::Point p) { return p.y <= area.bottom(); }, atY(area.bottom()));
+}
+
 }  // namespace
+
+rt::Matrix screenMatrix(const rt::Rect& view, const SDL_Rect& screen) {
+  const float scaleX = screen.w / view.w, scaleY = screen.h / view.h;
+  return rt::Matrix::place({screen.x - view.x * scaleX, screen.y - view.y * scaleY}, 0, scaleX,
+                           scaleY);
+}
 
 Painter::Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::path assets)
     : renderer_(renderer), art_(art), sheets_(renderer, art, std::move(assets)) {
@@ -55,54 +88,70 @@ Painter::Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::pa
 }
 
 void Painter::paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen) {
-  const float scaleX = screen.w / view.w, scaleY = screen.h / view.h;
-  const auto toScreen = rt::Matrix::place({screen.x - view.x * scaleX, screen.y - view.y * scaleY},
-                                          0, scaleX, scaleY);
-  choose(list, view, toScreen);
+  whole_.assign(1, rt::Rect{float(screen.x), float(screen.y), float(screen.w), float(screen.h)});
+  draw(list, view, screen, whole_, true);
+}
+
+void Painter::mend(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen,
+                   const std::vector<rt::Rect>& areas) {
+  draw(list, view, screen, areas, false);
+}
+
+void Painter::draw(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen,
+                   const std::vector<rt::Rect>& areas, bool whole) {
+  const rt::Matrix toScreen = screenMatrix(view, screen);
+  choose(list, view, toScreen, areas);
   sheets_.beginPicture();
   for (const Shown& shown : shown_)
     if (shown.sprite) sheets_.keep(shown.sprite->sheet);
-
-  if (!covered_) {
-    // Clearing the whole picture costs the renderer less than filling it.
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const bool whole = !SDL_GetRenderTarget(renderer_) && screen.x <= 0 && screen.y <= 0 &&
-                       screen.x + screen.w >= width && screen.y + screen.h >= height;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    whole ? SDL_RenderClear(renderer_) : SDL_RenderFillRect(renderer_, &screen);
-  }
+  clear(areas, screen, whole);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const Shown& shown : shown_ | std::views::reverse) add(shown, toScreen);
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Leaves out what lies off the screen or behind something solid, as a level does behind the pause
-// screen, and cuts away the parts of large items that solid things above them hide. The pieces are
-// on the screen, and the holes are whole pixels, so that every renderer fills each pixel once.
-void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::Matrix& toScreen) {
+// Leaves out what lies off the screen, outside the areas, or behind something solid, as a level
+// does behind the pause screen, and cuts away the parts of large items that solid things above
+// them hide. The pieces are on the screen, and the holes are whole pixels, so that every renderer
+// fills each pixel once.
+void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::Matrix& toScreen,
+                     const std::vector<rt::Rect>& areas) {
   shown_.clear();
   hiding_.clear();
   pieces_.clear();
   screenfuls_ = 0;
   const rt::Rect screen = toScreen * view;
   const float screenArea = screen.w * screen.h;
+  const auto hidden = [&](const rt::Rect& part) {
+    return std::ranges::any_of(hiding_, [&](const rt::Rect& solid) { return covers(solid, part); });
+  };
   for (const rt::DrawItem& item : list | std::views::reverse) {
     const auto& [matrix, color, mask] = item.brush;
     const rt::Sprite* sprite = item.sprite >= 0 ? &art_.sprites[item.sprite] : nullptr;
     const rt::Rect clip = mask ? mask->intersection(view) : view;
     const rt::Matrix place = toScreen * matrix;
     const rt::Rect box = (toScreen * clip).intersection(place * quadOf(sprite));
-    if (box.empty() ||
-        std::ranges::any_of(hiding_, [&](const rt::Rect& solid) { return covers(solid, box); }))
-      continue;
+    if (box.empty()) continue;
 
+    const std::size_t first = pieces_.size();
+    for (const rt::Rect& area : areas)
+      if (const rt::Rect part = box.intersection(area); !part.empty() && !hidden(part))
+        pieces_.push_back(part);
+    if (pieces_.size() == first) continue;
     const bool opaque = (!sprite || sprite->opaque) && color.a >= 1;
     const bool upright = matrix.b == 0 && matrix.c == 0;
-    Shown& shown = shown_.emplace_back(Shown{&item, sprite, clip, opaque});
-    if (cuts_ && upright && box.w * box.h >= kWorthCutting * screenArea) cutAway(shown, box);
+    Shown& shown = shown_.emplace_back(Shown{&item, sprite, clip, opaque, upright});
+    if (pieces_.size() == first + 1 && pieces_.back() == box) {
+      pieces_.pop_back();
+    } else {
+      shown.firstPiece = first;
+      shown.pieces = pieces_.size() - first;
+    }
+    if (cuts_ && upright && box.w * box.h >= kWorthCutting * screenArea && !cutAway(shown, box)) {
+      shown_.pop_back();
+      continue;
+    }
 
     const rt::Rect quad = quadOf(sprite);
     float drawn =
@@ -123,38 +172,64 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
       if (pixels.w * pixels.h >= kWorthHiding * screenArea) hiding_.push_back(pixels);
     }
   }
-
-  // The largest first, or the small ones would use up the pieces before a backdrop is reached.
-  sorted_ = hiding_;
-  std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
-  std::vector<rt::Rect> bare{screen};
-  for (const rt::Rect& solid : sorted_)
-    if (!bare.empty() && bare.size() <= 4 * kMostPieces) cutOut(bare, 0, solid);
-  covered_ = bare.empty();
 }
 
-void Painter::cutAway(Shown& shown, const rt::Rect& box) {
-  const std::size_t first = pieces_.size();
-  pieces_.push_back(box);
-  // The largest holes first; what is left once there are enough pieces is drawn as it is.
+// The largest holes first; what is left once there are enough pieces is drawn as it is. False if
+// nothing is left.
+bool Painter::cutAway(Shown& shown, const rt::Rect& box) {
+  const bool whole = shown.pieces == 0;
+  if (whole) {
+    shown.firstPiece = pieces_.size();
+    pieces_.push_back(box);
+  }
+  const std::size_t first = shown.firstPiece;
+  const std::size_t most = whole ? kMostPieces : pieces_.size() - first + kMostPieces;
   sorted_.clear();
   for (const rt::Rect& solid : hiding_)
     if (solid.w >= kLeastHole && solid.h >= kLeastHole) sorted_.push_back(solid);
   std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
   for (const rt::Rect& solid : sorted_) {
-    if (pieces_.size() - first >= kMostPieces) break;
+    if (pieces_.size() - first >= most) break;
     cutOut(pieces_, first, solid);
   }
-  if (pieces_.size() == first + 1 && pieces_.back() == box) {
-    pieces_.resize(first);
+  shown.pieces = pieces_.size() - first;
+  if (whole && shown.pieces == 1 && pieces_.back() == box) {
+    pieces_.pop_back();
+    shown.pieces = 0;
+    return true;
+  }
+  return shown.pieces > 0;
+}
+
+// Black where nothing solid covers.
+void Painter::clear(const std::vector<rt::Rect>& areas, const SDL_Rect& screen, bool whole) {
+  // The largest first, or the small ones would use up the pieces before a backdrop is reached.
+  sorted_ = hiding_;
+  std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
+  bare_ = areas;
+  for (const rt::Rect& solid : sorted_)
+    if (!bare_.empty() && bare_.size() <= 4 * kMostPieces) cutOut(bare_, 0, solid);
+  if (bare_.empty()) return;
+
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (whole) {
+    // Clearing the whole picture costs the renderer less than filling it.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool all = !SDL_GetRenderTarget(renderer_) && screen.x <= 0 && screen.y <= 0 &&
+                     screen.x + screen.w >= width && screen.y + screen.h >= height;
+    all ? SDL_RenderClear(renderer_) : SDL_RenderFillRect(renderer_, &screen);
     return;
   }
-  shown.firstPiece = first;
-  shown.pieces = pieces_.size() - first;
+  for (const rt::Rect& piece : bare_) {
+    const SDL_FRect pixels{piece.x, piece.y, piece.w, piece.h};
+    SDL_RenderFillRectF(renderer_, &pixels);
+  }
 }
 
 void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
-  const auto& [item, sprite, clip, opaque, firstPiece, pieces] = shown;
+  const auto& [item, sprite, clip, opaque, upright, firstPiece, pieces] = shown;
   const auto& [matrix, color, mask] = item->brush;
   const rt::Rect quad = quadOf(sprite);
 
@@ -171,14 +246,27 @@ void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
 
   const SDL_Color tint{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
   const rt::Matrix place = toScreen * matrix;
-  if (pieces == 0) {
-    const rt::Point corners[4] = {
-        place * rt::Point{quad.x, quad.y}, place * rt::Point{quad.right(), quad.y},
-        place * rt::Point{quad.right(), quad.bottom()}, place * rt::Point{quad.x, quad.bottom()}};
-    return addQuad(corners, source, tint);
-  }
+  const rt::Point corners[4] = {
+      place * rt::Point{quad.x, quad.y}, place * rt::Point{quad.right(), quad.y},
+      place * rt::Point{quad.right(), quad.bottom()}, place * rt::Point{quad.x, quad.bottom()}};
+  if (pieces == 0) return addQuad(corners, source, tint);
   // What a piece shows of the sprite follows from where it lies in the quad.
   const rt::Matrix toQuad = place.inverse();
+  if (!upright) {
+    const rt::Matrix toSource = rt::Matrix{source.w / quad.w,
+                                           0,
+                                           0,
+                                           source.h / quad.h,
+                                           source.x - quad.x * source.w / quad.w,
+                                           source.y - quad.y * source.h / quad.h} *
+                                toQuad;
+    for (std::size_t i = firstPiece; i < firstPiece + pieces; ++i) {
+      polygon_.assign(std::begin(corners), std::end(corners));
+      clipTo(polygon_, clipped_, pieces_[i]);
+      addPolygon(polygon_, toSource, tint);
+    }
+    return;
+  }
   const auto share = [&](rt::Point onScreen) {
     const rt::Point local = toQuad * onScreen;
     return rt::Point{(local.x - quad.x) / quad.w, (local.y - quad.y) / quad.h};
@@ -186,11 +274,11 @@ void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
   for (std::size_t i = firstPiece; i < firstPiece + pieces; ++i) {
     const rt::Rect& piece = pieces_[i];
     const rt::Point from = share({piece.x, piece.y}), to = share({piece.right(), piece.bottom()});
-    const rt::Point corners[4] = {{piece.x, piece.y},
-                                  {piece.right(), piece.y},
-                                  {piece.right(), piece.bottom()},
-                                  {piece.x, piece.bottom()}};
-    addQuad(corners,
+    const rt::Point onScreen[4] = {{piece.x, piece.y},
+                                   {piece.right(), piece.y},
+                                   {piece.right(), piece.bottom()},
+                                   {piece.x, piece.bottom()}};
+    addQuad(onScreen,
             {source.x + from.x * source.w, source.y + from.y * source.h, (to.x - from.x) * source.w,
              (to.y - from.y) * source.h},
             tint);
@@ -207,6 +295,16 @@ void Painter::addQuad(const rt::Point (&corners)[4], const rt::Rect& source, SDL
                          tint,
                          {source.x + u * source.w, source.y + v * source.h}});
   }
+}
+
+// A convex polygon on the screen, as a fan of triangles.
+void Painter::addPolygon(const std::vector<rt::Point>& corners, const rt::Matrix& toSource,
+                         SDL_Color tint) {
+  for (std::size_t i = 2; i < corners.size(); ++i)
+    for (const rt::Point& corner : {corners[0], corners[i - 1], corners[i]}) {
+      const rt::Point source = toSource * corner;
+      vertices_.push_back({{corner.x, corner.y}, tint, {source.x, source.y}});
+    }
 }
 
 void Painter::flush() {

@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// Takes the `view` of the stage to `screen`, in pixels.
+rt::Matrix screenMatrix(const rt::Rect& view, const SDL_Rect& screen);
+
 // Paints draw lists, in as few calls to the renderer as their order allows.
 class Painter {
  public:
@@ -12,6 +15,12 @@ class Painter {
 
   // Stretches the `view` of the stage over `screen`. Throws if a sheet cannot be loaded.
   void paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen);
+  // The same, but only within `areas`, whole pixels that do not overlap, and leaves the rest.
+  void mend(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen,
+            const std::vector<rt::Rect>& areas);
+  // Whether what `mend` paints meets what lies around it: the software renderer rounds where a
+  // piece begins in the sheet.
+  bool mends() const { return cuts_; }
   // After the GPU has lost them.
   void forgetTextures() { sheets_.clear(); }
   // How many times over the last picture painted the screen, layer upon layer.
@@ -32,15 +41,21 @@ class Painter {
     const rt::DrawItem* item;
     const rt::Sprite* sprite;  // null for a plain square
     rt::Rect clip;
-    bool opaque;
-    // The parts of it that nothing solid hides, in pieces_; none: the whole quad.
+    bool opaque, upright;
+    // The parts of it to be painted, on the screen, in pieces_; none: the whole quad.
     std::size_t firstPiece = 0, pieces = 0;
   };
 
-  void choose(const rt::DrawList& list, const rt::Rect& view, const rt::Matrix& toScreen);
-  void cutAway(Shown& shown, const rt::Rect& box);
+  void draw(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen,
+            const std::vector<rt::Rect>& areas, bool whole);
+  void choose(const rt::DrawList& list, const rt::Rect& view, const rt::Matrix& toScreen,
+              const std::vector<rt::Rect>& areas);
+  bool cutAway(Shown& shown, const rt::Rect& box);
+  void clear(const std::vector<rt::Rect>& areas, const SDL_Rect& screen, bool whole);
   void add(const Shown& shown, const rt::Matrix& toScreen);
   void addQuad(const rt::Point (&corners)[4], const rt::Rect& source, SDL_Color tint);
+  void addPolygon(const std::vector<rt::Point>& corners, const rt::Matrix& toSource,
+                  SDL_Color tint);
   void flush();
 
   SDL_Renderer* renderer_;
@@ -48,8 +63,8 @@ class Painter {
   SheetCache sheets_;
   std::vector<Shown> shown_;      // top first
   std::vector<rt::Rect> hiding_;  // on the screen: what is solid above the item in hand
-  std::vector<rt::Rect> pieces_, sorted_;
-  bool covered_ = false;  // the solid things leave nothing of the view to clear
+  std::vector<rt::Rect> whole_, pieces_, sorted_, bare_;
+  std::vector<rt::Point> polygon_, clipped_;
   bool cuts_ = true;
   Batch batch_;
   std::vector<SDL_Vertex> vertices_;

@@ -54,7 +54,8 @@ Window::Video::Video() {
 Window::Window(const rt::Art& art, const Options& options)
     : window_(createWindow(options), SDL_DestroyWindow),
       renderer_(createRenderer(window_.get()), SDL_DestroyRenderer),
-      painter_(renderer_.get(), art, assetsFolder()) {}
+      painter_(renderer_.get(), art, assetsFolder()),
+      damage_(art) {}
 
 rt::Resolution Window::size() const {
   rt::Resolution size;
@@ -66,8 +67,44 @@ void Window::show(const rt::Stage& stage) {
   SDL_Rect pixels{};
   SDL_GetRendererOutputSize(renderer_.get(), &pixels.w, &pixels.h);
   stage.paint(picture_);
-  painter_.paint(picture_, stage.view, pixels);
+  if (!keepPicture(pixels)) {
+    painter_.paint(picture_, stage.view, pixels);
+    screenfuls_ = painter_.screenfuls();
+  } else {
+    const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
+    const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
+    SDL_SetRenderTarget(renderer_.get(), kept_.get());
+    painter_.mend(picture_, stage.view, pixels, changes);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+    screenfuls_ = painter_.screenfuls() + 1;
+  }
   SDL_RenderPresent(renderer_.get());
+}
+
+// Where the renderer can paint onto a texture and mend what it painted.
+bool Window::keepPicture(const SDL_Rect& pixels) {
+  if (!painter_.mends() || !SDL_RenderTargetSupported(renderer_.get())) return false;
+  int width = 0, height = 0;
+  if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &width, &height);
+  if (kept_ && width == pixels.w && height == pixels.h) return true;
+  damage_.forget();
+  kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                pixels.w, pixels.h));
+  if (!kept_) return false;
+  SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+  return true;
+}
+
+void Window::forgetTextures() {
+  painter_.forgetTextures();
+  forgetPicture();
+}
+
+void Window::forgetPicture() {
+  kept_.reset();
+  damage_.forget();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/damage.h"
 #include "platform/painter.h"
 #include "runtime/stage.h"
 
@@ -21,8 +22,11 @@ class Window {
   // In the units of the mouse, which on a high-density screen are larger than its pixels.
   rt::Resolution size() const;
   void show(const rt::Stage& stage);
-  void forgetTextures() { painter_.forgetTextures(); }
-  float screenfuls() const { return painter_.screenfuls(); }
+  // After the GPU has lost them.
+  void forgetTextures();
+  void forgetPicture();
+  // How many times over the last picture painted the screen, layer upon layer.
+  float screenfuls() const { return screenfuls_; }
 
  private:
   struct Video {
@@ -35,6 +39,12 @@ class Window {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   Painter painter_;
   rt::DrawList picture_;
+  // The picture is kept, and only what changes is painted again before it is shown.
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};
+  Damage damage_;
+  float screenfuls_ = 0;
+
+  bool keepPicture(const SDL_Rect& pixels);
 };
 
 }  // namespace platform

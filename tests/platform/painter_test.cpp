@@ -5,6 +5,7 @@
 #include "platform/windowless_device.h"
 #include "runtime/archive.h"
 #include "runtime/stage.h"
+#include "tests/support/offscreen_picture.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -62,58 +63,16 @@ TEST_F(PainterTest, LeavesOutOnlyWhatIsReallyCovered) {
     EXPECT_NE(paint(painter, {red, {rt::DrawItem::kSquare, cover}})[0] & 0xff0000, 0u);
 }
 
-// Present only under the leak checker.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
-
-// The game's own kind of renderer, as the tools take pictures with it. The GL driver keeps what it
-// sets up to the end, which is not this game's leak.
-struct OffscreenPicture {
-  static constexpr SDL_Rect kFilm{0, 0, 200, 120};
-
-  OffscreenPicture() {
-    if (__lsan_disable) __lsan_disable();
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) window = SDL_CreateWindow("", 0, 0, 16, 16, 0);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (renderer)
-      film = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kFilm.w,
-                               kFilm.h);
-  }
-  ~OffscreenPicture() {
-    SDL_DestroyTexture(film);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (__lsan_enable) __lsan_enable();
-  }
-
-  std::vector<Uint32> paint(platform::Painter& painter, const rt::DrawList& list,
-                            const rt::Rect& view) {
-    SDL_SetRenderTarget(renderer, film);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    painter.paint(list, view, kFilm);
-    std::vector<Uint32> pixels(kFilm.w * kFilm.h);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 4 * kFilm.w);
-    return pixels;
-  }
-
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* film = nullptr;
-};
-
 // What a solid thing hides is not drawn, and what shows of the rest is as it was.
 TEST_F(PainterTest, CutsAwayWhatIsHiddenAndNothingElse) {
-  OffscreenPicture picture;
+  tests::OffscreenPicture picture;
   ASSERT_TRUE(picture.film) << SDL_GetError();
   const int room = art.findSprite("level1/room");
   ASSERT_GE(room, 0);
   const rt::DrawItem backdrop{room, {rt::Matrix::place({-300, -200}, 0, 1.3f, 1.3f)}};
   const rt::DrawItem hider{rt::DrawItem::kSquare,
                            {rt::Matrix::place({50.4f, 30.2f}, 0, 100, 60), {0, 1, 0}}};
-  const SDL_Rect& kFilm = OffscreenPicture::kFilm;
+  const SDL_Rect& kFilm = tests::OffscreenPicture::kFilm;
   const rt::Rect view{0, 0, kFilm.w, kFilm.h};
   platform::Painter painter(picture.renderer, art, platform::assetsFolder());
   const auto whole = picture.paint(painter, {backdrop}, view);

@@ -1,0 +1,157 @@
+#include "platform/damage.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Bit for bit: a value equal in another form (0 and -0) only costs a needless repaint.
+std::array<std::uint32_t, 15> bitsOf(const rt::DrawItem& item) {
+  const auto& [m, c, clip] = item.brush;
+  const rt::Rect mask = clip.value_or(rt::Rect{0, 0, -1, -1});
+  std::array<std::uint32_t, 15> bits{};
+  const float values[] = {m.a, m.b, m.c, m.d,    m.tx,   m.ty,   c.r,
+                          c.g, c.b, c.a, mask.x, mask.y, mask.w, mask.h};
+  std::ranges::transform(values, bits.begin(), [](float v) { return std::bit_cast<uint32_t>(v); });
+  bits.back() = static_cast<std::uint32_t>(item.sprite);
+  return bits;
+}
+
+std::size_t hashOf(const rt::DrawItem& item) {
+  std::size_t hash = 0xcbf29ce484222325ull;
+  for (const std::uint32_t bits : bitsOf(item)) hash = (hash ^ bits) * 0x100000001b3ull;
+  return hash;
+}
+
+// Of the items that stay, in their new order, the most whose old places rise. Each of the others
+// moved above or below one of these, so it is painted again where it lies.
+std::vector<bool> longestRising(const std::vector<std::ptrdiff_t>& places) {
+  std::vector<std::size_t> ends;  // for each length, where the run ending lowest ends
+  std::vector<std::ptrdiff_t> before(places.size(), -1);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (places[i] < 0) continue;
+    const auto at =
+        std::ranges::lower_bound(ends, places[i], {}, [&](std::size_t j) { return places[j]; });
+    if (at != ends.begin()) before[i] = static_cast<std::ptrdiff_t>(*(at - 1));
+    if (at == ends.end())
+      ends.push_back(i);
+    else
+      *at = i;
+  }
+  std::vector<bool> rising(places.size(), false);
+  for (std::ptrdiff_t i = ends.empty() ? -1 : static_cast<std::ptrdiff_t>(ends.back()); i >= 0;
+       i = before[i])
+    rising[i] = true;
+  return rising;
+}
+
+}  // namespace
+
+rt::Rect Damage::boxOf(const rt::DrawItem& item) const {
+  const auto& [matrix, color, clip] = item.brush;
+  const rt::Rect quad = item.sprite >= 0 ? art_.sprites[item.sprite].quad : rt::Rect{0, 0, 1, 1};
+  rt::Rect box = (toScreen_ * matrix) * quad;
+  if (clip) box = box.intersection(toScreen_ * *clip);
+  if (box.empty() || color.a <= 0) return {};
+  // Only pixels whose middles lie inside are painted, and the masks' scissors round to the
+  // nearest pixel: the whole pixels around hold them all.
+  const float left = std::floor(box.x), top = std::floor(box.y);
+  return rt::Rect{left, top, std::ceil(box.right()) - left, std::ceil(box.bottom()) - top}
+      .intersection(bounds_);
+}
+
+// Pairs each new item with an equal old one, first come first served.
+void Damage::match() {
+  std::vector<std::size_t> byHash(last_.size());
+  for (std::size_t i = 0; i < last_.size(); ++i) byHash[i] = i;
+  std::ranges::sort(byHash, {}, [&](std::size_t i) { return std::pair(last_[i].hash, i); });
+  kept_.assign(last_.size(), false);
+  match_.assign(next_.size(), -1);
+  for (std::size_t j = 0; j < next_.size(); ++j) {
+    const auto [from, to] = std::ranges::equal_range(byHash, next_[j].hash, {},
+                                                     [&](std::size_t i) { return last_[i].hash; });
+    for (auto at = from; at != to; ++at)
+      if (!kept_[*at] && bitsOf(last_[*at].item) == bitsOf(next_[j].item)) {
+        kept_[*at] = true;
+        match_[j] = static_cast<std::ptrdiff_t>(*at);
+        break;
+      }
+  }
+}
+
+void Damage::changed(const rt::Rect& box) {
+  if (box.empty()) return;
+  const int left = static_cast<int>(box.x - bounds_.x) / kTile;
+  const int top = static_cast<int>(box.y - bounds_.y) / kTile;
+  const int right = (static_cast<int>(box.right() - bounds_.x) + kTile - 1) / kTile;
+  const int bottom = (static_cast<int>(box.bottom() - bounds_.y) + kTile - 1) / kTile;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) tiles_[y * columns_ + x] = true;
+}
+
+// Runs of changed squares along each row; one that lies just under a run of the same span makes
+// that one taller.
+void Damage::gather() {
+  const auto tile = static_cast<float>(kTile);
+  std::vector<std::pair<int, int>> runs, above;
+  std::vector<std::size_t> owners, ownersAbove;  // their indices in changes_
+  for (int y = 0; y < rows_; ++y) {
+    runs.clear();
+    owners.clear();
+    for (int x = 0; x < columns_;) {
+      if (!tiles_[y * columns_ + x]) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < columns_ && tiles_[y * columns_ + x]) ++x;
+      runs.emplace_back(from, x);
+      const auto same = std::ranges::find(above, runs.back());
+      if (same != above.end()) {
+        owners.push_back(ownersAbove[same - above.begin()]);
+        changes_[owners.back()].h += tile;
+      } else {
+        owners.push_back(changes_.size());
+        changes_.push_back(
+            {bounds_.x + from * tile, bounds_.y + y * tile, (x - from) * tile, tile});
+      }
+    }
+    std::swap(runs, above);
+    std::swap(owners, ownersAbove);
+  }
+  for (rt::Rect& change : changes_) change = change.intersection(bounds_);
+}
+
+const std::vector<rt::Rect>& Damage::changes(const rt::DrawList& list, const rt::Matrix& toScreen,
+                                             const rt::Rect& bounds) {
+  const bool whole = last_.empty() || bounds != bounds_ ||
+                     std::bit_cast<std::array<float, 6>>(toScreen) !=
+                         std::bit_cast<std::array<float, 6>>(toScreen_);
+  toScreen_ = toScreen;
+  bounds_ = bounds;
+  next_.clear();
+  for (const rt::DrawItem& item : list) next_.push_back({item, boxOf(item), hashOf(item)});
+
+  changes_.clear();
+  if (whole) {
+    changes_.push_back(bounds);
+  } else {
+    columns_ = static_cast<int>(std::ceil(bounds.w / kTile));
+    rows_ = static_cast<int>(std::ceil(bounds.h / kTile));
+    tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
+    match();
+    const std::vector<bool> rising = longestRising(match_);
+    for (std::size_t j = 0; j < next_.size(); ++j)
+      if (!rising[j]) changed(next_[j].box);
+    for (std::size_t i = 0; i < last_.size(); ++i)
+      if (!kept_[i]) changed(last_[i].box);
+    gather();
+  }
+  std::swap(last_, next_);
+  return changes_;
+}
+
+}  // namespace platform
