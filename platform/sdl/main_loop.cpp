@@ -28,7 +28,9 @@ void runMainLoop(rt::Stage& stage, SdlDevice& device) {
     SDL_Event event;
     for (bool any = SDL_WaitEventTimeout(&event, wait); any; any = SDL_PollEvent(&event)) {
       if (event.type == SDL_RENDER_DEVICE_RESET) device.window().forgetTextures();
-      if (event.type == SDL_RENDER_TARGETS_RESET) device.window().forgetPicture();
+      if (event.type == SDL_RENDER_TARGETS_RESET ||
+          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED))
+        device.window().forgetPicture();
       input.handle(event);
     }
     if (!input.active()) device.allowSleep();

@@ -55,6 +55,7 @@ Window::Window(const rt::Art& art, const Options& options)
     : window_(createWindow(options), SDL_DestroyWindow),
       renderer_(createRenderer(window_.get()), SDL_DestroyRenderer),
       painter_(renderer_.get(), art, assetsFolder()),
+      subBuffer_(painter_.mends() ? SubBufferCopy::find(window_.get(), renderer_.get()) : nullptr),
       damage_(art) {}
 
 rt::Resolution Window::size() const {
@@ -67,18 +68,36 @@ void Window::show(const rt::Stage& stage) {
   SDL_Rect pixels{};
   SDL_GetRendererOutputSize(renderer_.get(), &pixels.w, &pixels.h);
   stage.paint(picture_);
-  if (!keepPicture(pixels)) {
-    painter_.paint(picture_, stage.view, pixels);
-    screenfuls_ = painter_.screenfuls();
-  } else {
-    const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
-    const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
-    SDL_SetRenderTarget(renderer_.get(), kept_.get());
-    painter_.mend(picture_, stage.view, pixels, changes);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
-    screenfuls_ = painter_.screenfuls() + 1;
-  }
+  const bool resized = pixels.w != shownSize_.w || pixels.h != shownSize_.h;
+  shownSize_ = pixels;
+  if (subBuffer_ && !swapNext_ && !resized) return mendInPlace(stage, pixels);
+  if (!subBuffer_ && keepPicture(pixels)) return mendKept(stage, pixels);
+
+  // Whole, and swapped, which also tells the driver of a new size.
+  painter_.paint(picture_, stage.view, pixels);
+  screenfuls_ = painter_.screenfuls();
+  SDL_RenderPresent(renderer_.get());
+  swapNext_ = false;
+  damage_.forget();
+}
+
+void Window::mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels) {
+  const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
+  const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
+  painter_.mend(picture_, stage.view, pixels, changes);
+  screenfuls_ = painter_.screenfuls();
+  SDL_RenderFlush(renderer_.get());
+  subBuffer_->copy(changes, pixels.h);
+}
+
+void Window::mendKept(const rt::Stage& stage, const SDL_Rect& pixels) {
+  const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
+  const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
+  SDL_SetRenderTarget(renderer_.get(), kept_.get());
+  painter_.mend(picture_, stage.view, pixels, changes);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+  screenfuls_ = painter_.screenfuls() + 1;
   SDL_RenderPresent(renderer_.get());
 }
 
@@ -105,6 +124,7 @@ void Window::forgetTextures() {
 void Window::forgetPicture() {
   kept_.reset();
   damage_.forget();
+  swapNext_ = true;
 }
 
 }  // namespace platform

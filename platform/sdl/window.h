@@ -4,6 +4,7 @@
 
 #include "platform/damage.h"
 #include "platform/painter.h"
+#include "platform/sdl/sub_buffer_copy.h"
 #include "runtime/stage.h"
 
 namespace platform {
@@ -39,11 +40,17 @@ class Window {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   Painter painter_;
   rt::DrawList picture_;
-  // The picture is kept, and only what changes is painted again before it is shown.
+  // The picture is kept, and only what changes is painted again: in the back buffer itself where
+  // a part of it can be shown, or else on a texture that is copied there.
+  std::unique_ptr<SubBufferCopy> subBuffer_;
+  bool swapNext_ = true;  // a swap leaves the back buffer holding anything
+  SDL_Rect shownSize_{};
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};
   Damage damage_;
   float screenfuls_ = 0;
 
+  void mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels);
+  void mendKept(const rt::Stage& stage, const SDL_Rect& pixels);
   bool keepPicture(const SDL_Rect& pixels);
 };
 

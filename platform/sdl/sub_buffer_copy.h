@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace platform {
+
+// With GL on the processors under X, a swap copies the whole picture into the window. A picture
+// mended in the back buffer needs only the parts that changed copied there, and the back buffer
+// keeps what it holds for as long as it is not swapped.
+class SubBufferCopy {
+ public:
+  // Null where this cannot be done, or where it would not pay: a graphics card fills pixels for
+  // next to nothing, and its copies may not wait for the screen.
+  static std::unique_ptr<SubBufferCopy> find(SDL_Window* window, SDL_Renderer* renderer);
+
+  // Those parts of the back buffer, in pixels from the top left, into the window.
+  void copy(const std::vector<rt::Rect>& parts, int height);
+
+ private:
+  using Copy = void (*)(void* display, unsigned long window, int x, int y, int width, int height);
+
+  SubBufferCopy(Copy copy, void* display, unsigned long window)
+      : copy_(copy), display_(display), window_(window) {}
+
+  Copy copy_;
+  void* display_;
+  unsigned long window_;
+  std::vector<rt::Rect> joined_;
+};
+
+}  // namespace platform
