@@ -81,9 +81,13 @@ void Window::show(const rt::Stage& stage) {
   damage_.forget();
 }
 
-void Window::mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels) {
+const std::vector<rt::Rect>& Window::changes(const rt::Stage& stage, const SDL_Rect& pixels) {
   const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
-  const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
+  return damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
+}
+
+void Window::mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels) {
+  const auto& changes = this->changes(stage, pixels);
   painter_.mend(picture_, stage.view, pixels, changes);
   screenfuls_ = painter_.screenfuls();
   SDL_RenderFlush(renderer_.get());
@@ -91,10 +95,8 @@ void Window::mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels) {
 }
 
 void Window::mendKept(const rt::Stage& stage, const SDL_Rect& pixels) {
-  const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
-  const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
   SDL_SetRenderTarget(renderer_.get(), kept_.get());
-  painter_.mend(picture_, stage.view, pixels, changes);
+  painter_.mend(picture_, stage.view, pixels, changes(stage, pixels));
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
   screenfuls_ = painter_.screenfuls() + 1;

@@ -25,6 +25,7 @@ class Window {
   void show(const rt::Stage& stage);
   // After the GPU has lost them.
   void forgetTextures();
+  // When what the window shows is lost, as when it is uncovered: the next picture is painted whole.
   void forgetPicture();
   // How many times over the last picture painted the screen, layer upon layer.
   float screenfuls() const { return screenfuls_; }
@@ -49,6 +50,7 @@ class Window {
   Damage damage_;
   float screenfuls_ = 0;
 
+  const std::vector<rt::Rect>& changes(const rt::Stage& stage, const SDL_Rect& pixels);
   void mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels);
   void mendKept(const rt::Stage& stage, const SDL_Rect& pixels);
   bool keepPicture(const SDL_Rect& pixels);
