@@ -88,7 +88,7 @@ Painter::Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::pa
 }
 
 void Painter::paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen) {
-  whole_.assign(1, rt::Rect{float(screen.x), float(screen.y), float(screen.w), float(screen.h)});
+  whole_.assign(1, screenMatrix(view, screen) * view);
   draw(list, view, screen, whole_, true);
 }
 
@@ -100,7 +100,7 @@ void Painter::mend(const rt::DrawList& list, const rt::Rect& view, const SDL_Rec
 void Painter::draw(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen,
                    const std::vector<rt::Rect>& areas, bool whole) {
   const rt::Matrix toScreen = screenMatrix(view, screen);
-  choose(list, view, toScreen, areas);
+  choose(list, view, toScreen, whole ? nullptr : &areas);
   sheets_.beginPicture();
   for (const Shown& shown : shown_)
     if (shown.sprite) sheets_.keep(shown.sprite->sheet);
@@ -116,7 +116,7 @@ void Painter::draw(const rt::DrawList& list, const rt::Rect& view, const SDL_Rec
 // them hide. The pieces are on the screen, and the holes are whole pixels, so that every renderer
 // fills each pixel once.
 void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::Matrix& toScreen,
-                     const std::vector<rt::Rect>& areas) {
+                     const std::vector<rt::Rect>* areas) {
   shown_.clear();
   hiding_.clear();
   pieces_.clear();
@@ -134,10 +134,15 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
     const rt::Rect box = (toScreen * clip).intersection(place * quadOf(sprite));
     if (box.empty()) continue;
 
+    // All of it, or the parts of it within the areas.
     const std::size_t first = pieces_.size();
-    for (const rt::Rect& area : areas)
-      if (const rt::Rect part = box.intersection(area); !part.empty() && !hidden(part))
-        pieces_.push_back(part);
+    if (!areas) {
+      if (!hidden(box)) pieces_.push_back(box);
+    } else {
+      for (const rt::Rect& area : *areas)
+        if (const rt::Rect part = box.intersection(area); !part.empty() && !hidden(part))
+          pieces_.push_back(part);
+    }
     if (pieces_.size() == first) continue;
     const bool opaque = (!sprite || sprite->opaque) && color.a >= 1;
     const bool upright = matrix.b == 0 && matrix.c == 0;

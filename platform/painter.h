@@ -48,8 +48,9 @@ class Painter {
 
   void draw(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen,
             const std::vector<rt::Rect>& areas, bool whole);
+  // Everywhere, without `areas`.
   void choose(const rt::DrawList& list, const rt::Rect& view, const rt::Matrix& toScreen,
-              const std::vector<rt::Rect>& areas);
+              const std::vector<rt::Rect>* areas);
   bool cutAway(Shown& shown, const rt::Rect& box);
   void clear(const std::vector<rt::Rect>& areas, const SDL_Rect& screen, bool whole);
   void add(const Shown& shown, const rt::Matrix& toScreen);
