@@ -258,16 +258,15 @@ void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
   // What a piece shows of the sprite follows from where it lies in the quad.
   const rt::Matrix toQuad = place.inverse();
   if (!upright) {
-    const rt::Matrix toSource = rt::Matrix{source.w / quad.w,
-                                           0,
-                                           0,
-                                           source.h / quad.h,
-                                           source.x - quad.x * source.w / quad.w,
-                                           source.y - quad.y * source.h / quad.h} *
-                                toQuad;
+    // Where a point of the screen falls on the sheet.
+    const float toSheetX = source.w / quad.w, toSheetY = source.h / quad.h;
+    const rt::Matrix toSource =
+        rt::Matrix::place({source.x - quad.x * toSheetX, source.y - quad.y * toSheetY}, 0, toSheetX,
+                          toSheetY) *
+        toQuad;
     for (std::size_t i = firstPiece; i < firstPiece + pieces; ++i) {
       polygon_.assign(std::begin(corners), std::end(corners));
-      clipTo(polygon_, clipped_, pieces_[i]);
+      clipTo(polygon_, spare_, pieces_[i]);
       addPolygon(polygon_, toSource, tint);
     }
     return;

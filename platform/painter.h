@@ -65,7 +65,7 @@ class Painter {
   std::vector<Shown> shown_;      // top first
   std::vector<rt::Rect> hiding_;  // on the screen: what is solid above the item in hand
   std::vector<rt::Rect> whole_, pieces_, sorted_, bare_;
-  std::vector<rt::Point> polygon_, clipped_;
+  std::vector<rt::Point> polygon_, spare_;
   bool cuts_ = true;
   Batch batch_;
   std::vector<SDL_Vertex> vertices_;
