@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -19,6 +20,16 @@ std::array<std::uint32_t, 15> bitsOf(const rt::DrawItem& item) {
   bits.back() = static_cast<std::uint32_t>(item.sprite);
   return bits;
 }
+
+// Where and in which hue a square lies: all but its alpha.
+bool samePlaceAndHue(const rt::DrawItem& one, const rt::DrawItem& other) {
+  std::array<std::uint32_t, 15> a = bitsOf(one), b = bitsOf(other);
+  a[9] = b[9];
+  return a == b;
+}
+
+// As the painter rounds it.
+float inBytes(float alpha) { return std::round(std::clamp(alpha, 0.f, 1.f) * 255) / 255; }
 
 std::size_t hashOf(const rt::DrawItem& item) {
   std::size_t hash = 0xcbf29ce484222325ull;
@@ -77,9 +88,82 @@ void Damage::match() {
       if (!kept_[*at] && bitsOf(last_[*at].item) == bitsOf(next_[j].item)) {
         kept_[*at] = true;
         match_[j] = static_cast<std::ptrdiff_t>(*at);
+        next_[j].alpha = last_[*at].alpha;
+        next_[j].laid = last_[*at].laid;
         break;
       }
   }
+}
+
+// The whole pixels that a square surely paints.
+rt::Rect Damage::innerOf(const rt::DrawItem& square) const {
+  const auto& [matrix, color, clip] = square.brush;
+  rt::Rect inside = ((toScreen_ * matrix) * rt::Rect{0, 0, 1, 1}).intersection(bounds_);
+  if (clip) inside = inside.intersection(toScreen_ * *clip);
+  const float left = std::ceil(inside.x), top = std::ceil(inside.y);
+  return {left, top, std::floor(inside.right()) - left, std::floor(inside.bottom()) - top};
+}
+
+// The largest upright plain square that is new, or thicker than it was at the same place and in
+// the same hue; and which it was.
+void Damage::findVeil() {
+  veilNext_ = veilLast_ = -1;
+  float largest = 0;
+  for (std::size_t j = 0; j < next_.size(); ++j) {
+    const rt::DrawItem& square = next_[j].item;
+    const rt::Matrix& matrix = square.brush.matrix;
+    if (square.sprite != rt::DrawItem::kSquare || match_[j] >= 0 || matrix.b != 0 ||
+        matrix.c != 0 || innerOf(square).empty())
+      continue;
+    std::ptrdiff_t from = -1;
+    for (std::size_t i = 0; i < last_.size() && from < 0; ++i)
+      if (!kept_[i] && samePlaceAndHue(last_[i].item, square))
+        from = static_cast<std::ptrdiff_t>(i);
+    if (from >= 0 && (last_[from].alpha >= next_[j].alpha || last_[from].laid >= kMostLaid))
+      continue;
+    const rt::Rect& box = next_[j].box;
+    if (box.w * box.h > largest) {
+      largest = box.w * box.h;
+      veilNext_ = static_cast<std::ptrdiff_t>(j);
+      veilLast_ = from;
+    }
+  }
+}
+
+// What lies above the veil, now or before, is painted again where the veil is, and so is its rim
+// of pixels that it covers only in part; the rest of it is laid over what is kept.
+void Damage::layVeil() {
+  const Drawn& veil = next_[veilNext_];
+  const rt::Rect& box = veil.box;
+  for (std::size_t j = veilNext_ + 1; j < next_.size(); ++j)
+    changed(next_[j].box.intersection(box));
+  if (veilLast_ >= 0)
+    for (std::size_t i = veilLast_ + 1; i < last_.size(); ++i)
+      changed(last_[i].box.intersection(box));
+  const rt::Rect inner = innerOf(veil.item);
+  for (const rt::Rect& rim :
+       {rt::Rect{box.x, box.y, box.w, inner.y - box.y},
+        rt::Rect{box.x, inner.bottom(), box.w, box.bottom() - inner.bottom()},
+        rt::Rect{box.x, inner.y, inner.x - box.x, inner.h},
+        rt::Rect{inner.right(), inner.y, box.right() - inner.right(), inner.h}})
+    changed(rim);
+
+  veiled_.assign(tiles_.size(), false);
+  const auto tile = [&](float at, float from) { return static_cast<int>(at - from) / kTile; };
+  for (int y = tile(inner.y, bounds_.y); y * kTile < inner.bottom() - bounds_.y; ++y)
+    for (int x = tile(inner.x, bounds_.x); x * kTile < inner.right() - bounds_.x; ++x)
+      veiled_[y * columns_ + x] = !tiles_[y * columns_ + x];
+  gather(veiled_, veil_.areas);
+  for (rt::Rect& area : veil_.areas) area = area.intersection(inner);
+
+  // Laid over a picture whose veil stood at alpha `was`, `over` leaves it at `now`.
+  const float now = veil.alpha, was = veilLast_ >= 0 ? last_[veilLast_].alpha : 0;
+  const float over = inBytes(1 - (1 - now) / (1 - was));
+  next_[veilNext_].alpha = 1 - (1 - was) * (1 - over);
+  next_[veilNext_].laid = veilLast_ >= 0 ? last_[veilLast_].laid + 1 : 1;
+  veil_.color = veil.item.brush.color;
+  veil_.color.a = over;
+  if (over <= 0) veil_.areas.clear();
 }
 
 void Damage::changed(const rt::Rect& box) {
@@ -94,35 +178,35 @@ void Damage::changed(const rt::Rect& box) {
 
 // Runs of changed squares along each row; one that lies just under a run of the same span makes
 // that one taller.
-void Damage::gather() {
+void Damage::gather(const std::vector<bool>& tiles, std::vector<rt::Rect>& into) const {
   const auto tile = static_cast<float>(kTile);
+  into.clear();
   std::vector<std::pair<int, int>> runs, above;
   std::vector<std::size_t> owners, ownersAbove;  // their indices in changes_
   for (int y = 0; y < rows_; ++y) {
     runs.clear();
     owners.clear();
     for (int x = 0; x < columns_;) {
-      if (!tiles_[y * columns_ + x]) {
+      if (!tiles[y * columns_ + x]) {
         ++x;
         continue;
       }
       const int from = x;
-      while (x < columns_ && tiles_[y * columns_ + x]) ++x;
+      while (x < columns_ && tiles[y * columns_ + x]) ++x;
       runs.emplace_back(from, x);
       const auto same = std::ranges::find(above, runs.back());
       if (same != above.end()) {
         owners.push_back(ownersAbove[same - above.begin()]);
-        changes_[owners.back()].h += tile;
+        into[owners.back()].h += tile;
       } else {
-        owners.push_back(changes_.size());
-        changes_.push_back(
-            {bounds_.x + from * tile, bounds_.y + y * tile, (x - from) * tile, tile});
+        owners.push_back(into.size());
+        into.push_back({bounds_.x + from * tile, bounds_.y + y * tile, (x - from) * tile, tile});
       }
     }
     std::swap(runs, above);
     std::swap(owners, ownersAbove);
   }
-  for (rt::Rect& change : changes_) change = change.intersection(bounds_);
+  for (rt::Rect& area : into) area = area.intersection(bounds_);
 }
 
 const std::vector<rt::Rect>& Damage::changes(const rt::DrawList& list, const rt::Matrix& toScreen,
@@ -133,9 +217,11 @@ const std::vector<rt::Rect>& Damage::changes(const rt::DrawList& list, const rt:
   toScreen_ = toScreen;
   bounds_ = bounds;
   next_.clear();
-  for (const rt::DrawItem& item : list) next_.push_back({item, boxOf(item), hashOf(item)});
+  for (const rt::DrawItem& item : list)
+    next_.push_back({item, boxOf(item), hashOf(item), inBytes(item.brush.color.a)});
 
   changes_.clear();
+  veil_.areas.clear();
   if (whole) {
     changes_.push_back(bounds);
   } else {
@@ -143,12 +229,14 @@ const std::vector<rt::Rect>& Damage::changes(const rt::DrawList& list, const rt:
     rows_ = static_cast<int>(std::ceil(bounds.h / kTile));
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
     match();
+    findVeil();
     const std::vector<bool> rising = longestRising(match_);
     for (std::size_t j = 0; j < next_.size(); ++j)
-      if (!rising[j]) changed(next_[j].box);
+      if (!rising[j] && std::cmp_not_equal(j, veilNext_)) changed(next_[j].box);
     for (std::size_t i = 0; i < last_.size(); ++i)
-      if (!kept_[i]) changed(last_[i].box);
-    gather();
+      if (!kept_[i] && std::cmp_not_equal(i, veilLast_)) changed(last_[i].box);
+    if (veilNext_ >= 0) layVeil();
+    gather(tiles_, changes_);
   }
   std::swap(last_, next_);
   return changes_;

@@ -111,6 +111,25 @@ void Painter::draw(const rt::DrawList& list, const rt::Rect& view, const SDL_Rec
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void Painter::layOver(const std::vector<rt::Rect>& areas, const rt::Color& color,
+                      const SDL_Rect& screen) {
+  if (areas.empty()) return;
+  flush();
+  batch_ = {.clip = {float(screen.x), float(screen.y), float(screen.w), float(screen.h)}};
+  const SDL_Color tint{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+  for (const rt::Rect& area : areas) {
+    const rt::Point corners[4] = {{area.x, area.y},
+                                  {area.right(), area.y},
+                                  {area.right(), area.bottom()},
+                                  {area.x, area.bottom()}};
+    addQuad(corners, {}, tint);
+    screenfuls_ += area.w * area.h / (float(screen.w) * float(screen.h));
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 // Leaves out what lies off the screen, outside the areas, or behind something solid, as a level
 // does behind the pause screen, and cuts away the parts of large items that solid things above
 // them hide. The pieces are on the screen, and the holes are whole pixels, so that every renderer

@@ -18,6 +18,8 @@ class Painter {
   // The same, but only within `areas`, whole pixels that do not overlap, and leaves the rest.
   void mend(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen,
             const std::vector<rt::Rect>& areas);
+  // Blends `color` over `areas` of what is painted, as a square of it would be.
+  void layOver(const std::vector<rt::Rect>& areas, const rt::Color& color, const SDL_Rect& screen);
   // Whether what `mend` paints meets what lies around it: the software renderer rounds where a
   // piece begins in the sheet.
   bool mends() const { return cuts_; }

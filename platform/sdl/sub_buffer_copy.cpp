@@ -7,16 +7,11 @@
 namespace platform {
 namespace {
 
-// Each copy waits for the drawing before it: a few larger ones cost less than many small ones.
-constexpr std::size_t kMostCopies = 8;
-
 bool drawsOnProcessors(std::string_view renderer) {
   for (const std::string_view name : {"llvmpipe", "softpipe", "Software Rasterizer"})
     if (renderer.find(name) != std::string_view::npos) return true;
   return false;
 }
-
-float area(const rt::Rect& r) { return r.w * r.h; }
 
 }  // namespace
 
@@ -52,22 +47,12 @@ std::unique_ptr<SubBufferCopy> SubBufferCopy::find(SDL_Window* window, SDL_Rende
 }
 
 void SubBufferCopy::copy(const std::vector<rt::Rect>& parts, int height) {
-  // Each part goes with the copy that it enlarges least, once there are enough copies.
-  joined_.clear();
-  for (const rt::Rect& part : parts) {
-    const auto growth = [&](const rt::Rect& copy) {
-      return area(copy.joined(part)) - area(copy) - area(part);
-    };
-    const auto best = std::ranges::min_element(joined_, {}, growth);
-    if (best != joined_.end() && (growth(*best) <= 0 || joined_.size() >= kMostCopies))
-      *best = best->joined(part);
-    else
-      joined_.push_back(part);
-  }
+  rt::Rect all;
+  for (const rt::Rect& part : parts) all = all.joined(part);
+  if (all.empty()) return;
   // From the bottom left, as GL counts.
-  for (const rt::Rect& part : joined_)
-    copy_(display_, window_, static_cast<int>(part.x), height - static_cast<int>(part.bottom()),
-          static_cast<int>(part.w), static_cast<int>(part.h));
+  copy_(display_, window_, static_cast<int>(all.x), height - static_cast<int>(all.bottom()),
+        static_cast<int>(all.w), static_cast<int>(all.h));
 }
 
 }  // namespace platform

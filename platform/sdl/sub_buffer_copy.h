@@ -18,7 +18,8 @@ class SubBufferCopy {
   // next to nothing, and its copies may not wait for the screen.
   static std::unique_ptr<SubBufferCopy> find(SDL_Window* window, SDL_Renderer* renderer);
 
-  // Those parts of the back buffer, in pixels from the top left, into the window.
+  // Those parts of the back buffer, in pixels from the top left, into the window. Each copy waits
+  // on the display, which costs more than the pixels: one around them all costs least.
   void copy(const std::vector<rt::Rect>& parts, int height);
 
  private:
@@ -30,7 +31,6 @@ class SubBufferCopy {
   Copy copy_;
   void* display_;
   unsigned long window_;
-  std::vector<rt::Rect> joined_;
 };
 
 }  // namespace platform

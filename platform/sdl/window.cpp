@@ -81,22 +81,29 @@ void Window::show(const rt::Stage& stage) {
   damage_.forget();
 }
 
-const std::vector<rt::Rect>& Window::changes(const rt::Stage& stage, const SDL_Rect& pixels) {
+// Returns all that it changed.
+const std::vector<rt::Rect>& Window::mend(const rt::Stage& stage, const SDL_Rect& pixels) {
   const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
-  return damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
+  const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
+  painter_.mend(picture_, stage.view, pixels, changes);
+  const Damage::Veil& veil = damage_.veil();
+  painter_.layOver(veil.areas, veil.color, pixels);
+  if (veil.areas.empty()) return changes;
+  mended_ = changes;
+  mended_.insert(mended_.end(), veil.areas.begin(), veil.areas.end());
+  return mended_;
 }
 
 void Window::mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels) {
-  const auto& changes = this->changes(stage, pixels);
-  painter_.mend(picture_, stage.view, pixels, changes);
+  const auto& mended = mend(stage, pixels);
   screenfuls_ = painter_.screenfuls();
   SDL_RenderFlush(renderer_.get());
-  subBuffer_->copy(changes, pixels.h);
+  subBuffer_->copy(mended, pixels.h);
 }
 
 void Window::mendKept(const rt::Stage& stage, const SDL_Rect& pixels) {
   SDL_SetRenderTarget(renderer_.get(), kept_.get());
-  painter_.mend(picture_, stage.view, pixels, changes(stage, pixels));
+  mend(stage, pixels);
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
   screenfuls_ = painter_.screenfuls() + 1;

@@ -4,6 +4,8 @@
 
 #include "platform/assets.h"
 
+using platform::Damage;
+
 namespace {
 
 constexpr rt::Rect kBounds{0, 0, 160, 96};
@@ -37,6 +39,12 @@ struct DamageTest : testing::Test {
   const std::vector<rt::Rect>& changes(const rt::DrawList& list) {
     return damage.changes(list, rt::Matrix::place({}, 0, 2, 2), kBounds);
   }
+  // What is painted again, and what a veil is laid over.
+  std::vector<rt::Rect> mended(const rt::DrawList& list) {
+    std::vector<rt::Rect> all = changes(list);
+    all.insert(all.end(), damage.veil().areas.begin(), damage.veil().areas.end());
+    return all;
+  }
 
   const rt::Art art = platform::loadArt();
   platform::Damage damage{art};
@@ -56,7 +64,7 @@ TEST_F(DamageTest, IsAllAtFirstAfterForgettingAndWhenTheScaleChanges) {
 TEST_F(DamageTest, HoldsWhereSomethingWasAndIsAndLittleElse) {
   const rt::DrawItem still = square(50, 10, 10), moving = square(10.3f, 10, 5);
   changes({still, moving});
-  const auto& moved = changes({still, square(20, 30, 5)});
+  const auto moved = mended({still, square(20, 30, 5)});
   expectSeparate(moved);
   for (const rt::Point inside : {rt::Point{20.6f, 20}, {30, 29.9f}, {40, 60}, {49.9f, 69.9f}})
     EXPECT_TRUE(covered(moved, inside)) << inside.x << ", " << inside.y;
@@ -64,7 +72,7 @@ TEST_F(DamageTest, HoldsWhereSomethingWasAndIsAndLittleElse) {
   EXPECT_LE(area(moved), 2 * 16 * 16);
 
   changes({still});
-  EXPECT_TRUE(covered(changes({still, square(60, 20, 4, {1, 0, 0})}), {125, 45}))
+  EXPECT_TRUE(covered(mended({still, square(60, 20, 4, {1, 0, 0})}), {125, 45}))
       << "what comes, or changes colour";
 }
 
@@ -76,6 +84,34 @@ TEST_F(DamageTest, HoldsTheOverlapOfTwoThatChangeDepth) {
   expectSeparate(swapped);
   EXPECT_TRUE(covered(swapped, {50, 50}));
   EXPECT_FALSE(covered(swapped, {121, 11})) << "what kept its depth among the rest";
+}
+
+// A dark square over all, as the end of a level brings.
+TEST_F(DamageTest, LaysAThickeningVeilOverWhatStaysUnderIt) {
+  const auto veil = [](float alpha) { return square(0, 0, 80, {0, 0, 0.5f, alpha}); };
+  const rt::DrawItem under = square(10, 10, 10), over = square(50, 10, 10);
+  changes({under, over});
+  const rt::Point onUnder{30, 30}, onOver{110, 30};
+
+  const auto& first = changes({under, veil(0.2f), over});
+  EXPECT_FALSE(covered(first, onUnder));
+  EXPECT_TRUE(covered(first, onOver)) << "what lies above it";
+  EXPECT_TRUE(covered(damage.veil().areas, onUnder));
+  EXPECT_FLOAT_EQ(damage.veil().color.a, 51 / 255.f) << "the whole of it, over what was bare";
+
+  const auto& thicker = changes({under, veil(0.5f), over});
+  expectSeparate(thicker);
+  EXPECT_FALSE(covered(thicker, onUnder));
+  EXPECT_TRUE(covered(thicker, onOver));
+  const Damage::Veil& laid = damage.veil();
+  EXPECT_FLOAT_EQ(laid.color.b, 0.5f);
+  EXPECT_FLOAT_EQ(laid.color.a, 96 / 255.f) << "over 0.2, to 0.5";
+  EXPECT_FLOAT_EQ(area(laid.areas) + area(thicker), kBounds.w * kBounds.h);
+
+  EXPECT_TRUE(covered(changes({square(10, 12, 10), veil(0.6f), over}), onUnder))
+      << "what changes under it";
+  EXPECT_TRUE(covered(changes({under, veil(0.3f), over}), onUnder)) << "a veil that thins";
+  EXPECT_THAT(damage.veil().areas, testing::IsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 namespace {
 
+// In 255ths: the pieces of a cut sprite round on their own, and a veil laid over in steps rounds
+// at each of them.
+constexpr int kNear = 3;
+
 int worstChannel(Uint32 one, Uint32 other) {
   int worst = 0;
   for (const int shift : {0, 8, 16})
@@ -35,6 +39,7 @@ TEST(Mending, KeepsThePictureAsIfPaintedAgain) {
     const auto& changes = damage.changes(list, platform::screenMatrix(view, picture.size), bounds);
     SDL_SetRenderTarget(picture.renderer, kept.get());
     mender.mend(list, view, picture.size, changes);
+    mender.layOver(damage.veil().areas, damage.veil().color, picture.size);
     if (player.stage.ticks() % 19 != 0 || !failure.empty()) return;
 
     const std::vector<Uint32> mended = picture.read(kept.get());
@@ -42,7 +47,7 @@ TEST(Mending, KeepsThePictureAsIfPaintedAgain) {
     int worst = 0, changed = 0;
     std::size_t at = 0;
     for (std::size_t i = 0; i < mended.size(); ++i)
-      if (const int difference = worstChannel(mended[i], painted[i]); difference > 2) {
+      if (const int difference = worstChannel(mended[i], painted[i]); difference > kNear) {
         ++changed;
         if (difference > worst) worst = difference, at = i;
       }
