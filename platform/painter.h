@@ -25,6 +25,7 @@ class Painter {
   bool mends() const { return cuts_; }
   // After the GPU has lost them.
   void forgetTextures() { sheets_.clear(); }
+  SheetCache& sheets() { return sheets_; }
   // How many times over the last picture painted the screen, layer upon layer.
   float screenfuls() const { return screenfuls_; }
 

@@ -45,23 +45,41 @@ void SheetCache::beginPicture() {
 SDL_Texture* SheetCache::texture(int sheet) {
   Texture& loaded = entries_[sheet].texture;
   if (!loaded) {
-    makeRoom(art_.sheets[sheet].bytes());
+    makeRoom(art_.sheets[sheet].bytes(), {});
     loaded = load(art_.sheets[sheet]);
+    ++loads_;
   }
   return loaded.get();
+}
+
+void SheetCache::prefetch(const std::vector<bool>& wanted) {
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    Entry& entry = entries_[i];
+    if (!wanted[i] || entry.texture) continue;
+    if (!makeRoom(art_.sheets[i].bytes(), wanted)) return;
+    entry.texture = load(art_.sheets[i]);
+    entry.lastUsed = pictures_;
+  }
+}
+
+std::size_t SheetCache::loadedBytes() const {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].texture) bytes += art_.sheets[i].bytes();
+  return bytes;
 }
 
 void SheetCache::clear() {
   for (Entry& entry : entries_) entry.texture.reset();
 }
 
-void SheetCache::makeRoom(std::size_t bytes) {
+bool SheetCache::makeRoom(std::size_t bytes, const std::vector<bool>& keep) {
+  bytes += loadedBytes();
   std::vector<int> idle;
-  for (int i = 0; i < std::ssize(entries_); ++i) {
-    if (!entries_[i].texture) continue;
-    bytes += art_.sheets[i].bytes();
-    if (entries_[i].lastUsed < pictures_) idle.push_back(i);
-  }
+  for (int i = 0; i < std::ssize(entries_); ++i)
+    if (entries_[i].texture && entries_[i].lastUsed < pictures_ &&
+        !(i < std::ssize(keep) && keep[i]))
+      idle.push_back(i);
   std::ranges::sort(idle, {}, [this](int i) { return entries_[i].lastUsed; });
   for (const int i : idle) {
     if (bytes <= kBudget) break;
@@ -69,6 +87,7 @@ void SheetCache::makeRoom(std::size_t bytes) {
     dropped_ = true;
     bytes -= art_.sheets[i].bytes();
   }
+  return bytes <= kBudget;
 }
 
 SheetCache::Texture SheetCache::load(const rt::Sheet& sheet) const {

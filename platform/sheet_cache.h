@@ -20,6 +20,11 @@ class SheetCache {
   void keep(int sheet) { entries_[sheet].lastUsed = pictures_; }
   // Throws if the sheet cannot be loaded.
   SDL_Texture* texture(int sheet);
+  // Loads those that are wanted, while the budget holds them, dropping for them only what is idle
+  // and not wanted.
+  void prefetch(const std::vector<bool>& wanted);
+  // How many have been loaded, so that one can tell when a picture needed one that was not.
+  long loads() const { return loads_; }
 
   void clear();
 
@@ -34,14 +39,17 @@ class SheetCache {
     long lastUsed = 0;
   };
 
-  void makeRoom(std::size_t bytes);
+  std::size_t loadedBytes() const;
+  // Drops idle sheets, those idle longest first, until `bytes` more fit within the budget; none
+  // that `keep` holds. False if they still do not fit.
+  bool makeRoom(std::size_t bytes, const std::vector<bool>& keep);
   Texture load(const rt::Sheet& sheet) const;
 
   SDL_Renderer* renderer_;
   const rt::Art& art_;
   std::filesystem::path assets_;
   std::vector<Entry> entries_;
-  long pictures_ = 0;
+  long pictures_ = 0, loads_ = 0;
   bool dropped_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include "platform/assets.h"
+#include "platform/sheets_on_stage.h"
 
 namespace platform {
 namespace {
@@ -65,6 +66,14 @@ rt::Resolution Window::size() const {
 }
 
 void Window::show(const rt::Stage& stage) {
+  const long loads = painter_.sheets().loads();
+  paint(stage);
+  // Something new has come, as a screen does: what it may show later is loaded now, while a
+  // frame is slow anyway, and not when it first shows.
+  if (painter_.sheets().loads() != loads) painter_.sheets().prefetch(sheetsOnStage(stage));
+}
+
+void Window::paint(const rt::Stage& stage) {
   SDL_Rect pixels{};
   SDL_GetRendererOutputSize(renderer_.get(), &pixels.w, &pixels.h);
   stage.paint(picture_);

@@ -51,6 +51,7 @@ class Window {
   std::vector<rt::Rect> mended_;
   float screenfuls_ = 0;
 
+  void paint(const rt::Stage& stage);
   const std::vector<rt::Rect>& mend(const rt::Stage& stage, const SDL_Rect& pixels);
   void mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels);
   void mendKept(const rt::Stage& stage, const SDL_Rect& pixels);
