@@ -42,8 +42,8 @@ class Damage {
   // Changes are gathered on a grid of squares this many pixels wide: finer, and there are more
   // rectangles to paint; coarser, and more pixels.
   static constexpr int kTile = 8;
-  // Each time that a veil is laid over, its pixels may round a 255th further from what painting
-  // them again would give; then they are painted again.
+  // Each time that a veil is laid over, its pixels may round a little further from what painting
+  // them again would give: after this many times in a row, it is painted again.
   static constexpr int kMostLaid = 8;
 
   rt::Rect boxOf(const rt::DrawItem& item) const;
