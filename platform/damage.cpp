@@ -108,6 +108,9 @@ rt::Rect Damage::innerOf(const rt::DrawItem& square) const {
 // the same hue; and which it was.
 void Damage::findVeil() {
   veilNext_ = veilLast_ = -1;
+  gone_.clear();
+  for (std::size_t i = 0; i < last_.size(); ++i)
+    if (!kept_[i] && last_[i].item.sprite == rt::DrawItem::kSquare) gone_.push_back(i);
   float largest = 0;
   for (std::size_t j = 0; j < next_.size(); ++j) {
     const rt::DrawItem& square = next_[j].item;
@@ -115,10 +118,9 @@ void Damage::findVeil() {
     if (square.sprite != rt::DrawItem::kSquare || match_[j] >= 0 || matrix.b != 0 ||
         matrix.c != 0 || innerOf(square).empty())
       continue;
-    std::ptrdiff_t from = -1;
-    for (std::size_t i = 0; i < last_.size() && from < 0; ++i)
-      if (!kept_[i] && samePlaceAndHue(last_[i].item, square))
-        from = static_cast<std::ptrdiff_t>(i);
+    const auto was = std::ranges::find_if(
+        gone_, [&](std::size_t i) { return samePlaceAndHue(last_[i].item, square); });
+    const std::ptrdiff_t from = was == gone_.end() ? -1 : static_cast<std::ptrdiff_t>(*was);
     if (from >= 0 && (last_[from].alpha >= next_[j].alpha || last_[from].laid >= kMostLaid))
       continue;
     const rt::Rect& box = next_[j].box;

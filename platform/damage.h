@@ -60,6 +60,7 @@ class Damage {
   std::vector<Drawn> last_, next_;
   std::vector<std::ptrdiff_t> match_;  // for each of next_, its index in last_, or -1
   std::vector<bool> kept_;             // for each of last_, whether it is still drawn
+  std::vector<std::size_t> gone_;      // the plain squares of last_ that are not
   int columns_ = 0, rows_ = 0;
   std::vector<bool> tiles_;
   std::vector<rt::Rect> changes_;
