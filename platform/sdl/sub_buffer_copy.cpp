@@ -46,13 +46,11 @@ std::unique_ptr<SubBufferCopy> SubBufferCopy::find(SDL_Window* window, SDL_Rende
 #endif
 }
 
-void SubBufferCopy::copy(const std::vector<rt::Rect>& parts, int height) {
-  rt::Rect all;
-  for (const rt::Rect& part : parts) all = all.joined(part);
-  if (all.empty()) return;
+void SubBufferCopy::copy(const rt::Rect& part, int height) {
+  if (part.empty()) return;
   // From the bottom left, as GL counts.
-  copy_(display_, window_, static_cast<int>(all.x), height - static_cast<int>(all.bottom()),
-        static_cast<int>(all.w), static_cast<int>(all.h));
+  copy_(display_, window_, static_cast<int>(part.x), height - static_cast<int>(part.bottom()),
+        static_cast<int>(part.w), static_cast<int>(part.h));
 }
 
 }  // namespace platform

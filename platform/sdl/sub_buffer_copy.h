@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <vector>
 
 #include "runtime/geometry.h"
 
@@ -18,9 +17,9 @@ class SubBufferCopy {
   // next to nothing, and its copies may not wait for the screen.
   static std::unique_ptr<SubBufferCopy> find(SDL_Window* window, SDL_Renderer* renderer);
 
-  // Those parts of the back buffer, in pixels from the top left, into the window. Each copy waits
-  // on the display, which costs more than the pixels: one around them all costs least.
-  void copy(const std::vector<rt::Rect>& parts, int height);
+  // That part of the back buffer, in pixels from the top left, into the window. Each copy waits
+  // on the display, which costs more than the pixels: one around all that changed costs least.
+  void copy(const rt::Rect& part, int height);
 
  private:
   using Copy = void (*)(void* display, unsigned long window, int x, int y, int width, int height);

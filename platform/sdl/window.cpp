@@ -90,21 +90,21 @@ void Window::paint(const rt::Stage& stage) {
   damage_.forget();
 }
 
-// Returns all that it changed.
-const std::vector<rt::Rect>& Window::mend(const rt::Stage& stage, const SDL_Rect& pixels) {
+// Returns the rectangle around all that it painted.
+rt::Rect Window::mend(const rt::Stage& stage, const SDL_Rect& pixels) {
   const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
   const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
   painter_.mend(picture_, stage.view, pixels, changes);
   const Damage::Veil& veil = damage_.veil();
   painter_.layOver(veil.areas, veil.color, pixels);
-  if (veil.areas.empty()) return changes;
-  mended_ = changes;
-  mended_.insert(mended_.end(), veil.areas.begin(), veil.areas.end());
-  return mended_;
+  rt::Rect all;
+  for (const auto* areas : {&changes, &veil.areas})
+    for (const rt::Rect& area : *areas) all = all.joined(area);
+  return all;
 }
 
 void Window::mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels) {
-  const auto& mended = mend(stage, pixels);
+  const rt::Rect mended = mend(stage, pixels);
   screenfuls_ = painter_.screenfuls();
   SDL_RenderFlush(renderer_.get());
   subBuffer_->copy(mended, pixels.h);

@@ -48,11 +48,10 @@ class Window {
   SDL_Rect shownSize_{};
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};
   Damage damage_;
-  std::vector<rt::Rect> mended_;
   float screenfuls_ = 0;
 
   void paint(const rt::Stage& stage);
-  const std::vector<rt::Rect>& mend(const rt::Stage& stage, const SDL_Rect& pixels);
+  rt::Rect mend(const rt::Stage& stage, const SDL_Rect& pixels);
   void mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels);
   void mendKept(const rt::Stage& stage, const SDL_Rect& pixels);
   bool keepPicture(const SDL_Rect& pixels);
