@@ -231,8 +231,11 @@ void Painter::clear(const std::vector<rt::Rect>& areas, const SDL_Rect& screen, 
   sorted_ = hiding_;
   std::ranges::sort(sorted_, std::greater{}, [](const rt::Rect& hole) { return hole.w * hole.h; });
   bare_ = areas;
-  for (const rt::Rect& solid : sorted_)
-    if (!bare_.empty() && bare_.size() <= 4 * kMostPieces) cutOut(bare_, 0, solid);
+  for (const rt::Rect& solid : sorted_) {
+    // What it covers goes however many areas there are; cutting the rest makes more of them.
+    std::erase_if(bare_, [&](const rt::Rect& area) { return covers(solid, area); });
+    if (bare_.size() <= 4 * kMostPieces) cutOut(bare_, 0, solid);
+  }
   if (bare_.empty()) return;
 
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -244,11 +247,13 @@ void Painter::clear(const std::vector<rt::Rect>& areas, const SDL_Rect& screen, 
     const bool all = !SDL_GetRenderTarget(renderer_) && screen.x <= 0 && screen.y <= 0 &&
                      screen.x + screen.w >= width && screen.y + screen.h >= height;
     all ? SDL_RenderClear(renderer_) : SDL_RenderFillRect(renderer_, &screen);
+    screenfuls_ += 1;
     return;
   }
   for (const rt::Rect& piece : bare_) {
     const SDL_FRect pixels{piece.x, piece.y, piece.w, piece.h};
     SDL_RenderFillRectF(renderer_, &pixels);
+    screenfuls_ += piece.w * piece.h / (float(screen.w) * float(screen.h));
   }
 }
 

@@ -110,6 +110,15 @@ TEST_F(PainterTest, ClearsOnlyWhereNothingSolidCovers) {
   EXPECT_EQ(halves[95] & 0xffffff, 0u) << "the uncovered half is cleared";
   const Uint32* both = paintOverWhite(painter, {left, right});
   EXPECT_EQ(both[95] & 0xffffff, 0x0000ffu);
+
+  // A kept picture mended in many small places, as a level is, all under one backdrop.
+  std::vector<rt::Rect> places;
+  for (int y = 0; y < kScreen.h; y += 5)
+    for (int x = 0; x < kScreen.w; x += 5) places.push_back({float(x), float(y), 5, 5});
+  const rt::DrawItem backdrop{rt::DrawItem::kSquare,
+                              {rt::Matrix::place({}, 0, 800, 480), {1, 0, 0}}};
+  painter.mend({backdrop}, rt::Stage::kGameArea, kScreen, places);
+  EXPECT_NEAR(painter.screenfuls(), 1, 0.01) << "nothing is cleared under it first";
 }
 
 TEST_F(PainterTest, RefusesASheetThatIsCutShort) {
