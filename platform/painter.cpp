@@ -72,6 +72,12 @@ void clipTo(std::vector<rt::Point>& polygon, std::vector<rt::Point>& spare, cons
   side([&](rt::Point p) { return p.y <= area.bottom(); }, atY(area.bottom()));
 }
 
+// The whole pixels around a rectangle.
+rt::Rect wholePixels(const rt::Rect& box) {
+  const float left = std::floor(box.x), top = std::floor(box.y);
+  return {left, top, std::ceil(box.right()) - left, std::ceil(box.bottom()) - top};
+}
+
 }  // namespace
 
 rt::Matrix screenMatrix(const rt::Rect& view, const SDL_Rect& screen) {
@@ -140,6 +146,7 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
   hiding_.clear();
   pieces_.clear();
   screenfuls_ = 0;
+  triangles_ = 0;
   const rt::Rect screen = toScreen * view;
   const float screenArea = screen.w * screen.h;
   const auto hidden = [&](const rt::Rect& part) {
@@ -158,9 +165,26 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
     if (!areas) {
       if (!hidden(box)) pieces_.push_back(box);
     } else {
-      for (const rt::Rect& area : *areas)
-        if (const rt::Rect part = box.intersection(area); !part.empty() && !hidden(part))
-          pieces_.push_back(part);
+      // Drawn whole where the areas hold all of its pixels and nothing hides a part: each piece
+      // costs the renderer a quad of its own, and a changed thing lies within the areas anyway.
+      const rt::Rect pixels = wholePixels(box);
+      float held = 0;
+      bool cut = false;
+      for (const rt::Rect& area : *areas) {
+        const rt::Rect part = box.intersection(area);
+        if (part.empty()) continue;
+        if (hidden(part)) {
+          cut = true;
+          continue;
+        }
+        pieces_.push_back(part);
+        const rt::Rect heldPixels = pixels.intersection(area);
+        held += heldPixels.w * heldPixels.h;
+      }
+      if (!cut && pieces_.size() > first + 1 && held == pixels.w * pixels.h) {
+        pieces_.resize(first);
+        pieces_.push_back(box);
+      }
     }
     if (pieces_.size() == first) continue;
     const bool opaque = (!sprite || sprite->opaque) && color.a >= 1;
@@ -345,6 +369,7 @@ void Painter::flush() {
     SDL_RenderSetClipRect(renderer_, &scissors);
     if (batch_.texture) SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
     SDL_RenderGeometry(renderer_, batch_.texture, vertices_.data(), vertices_.size(), nullptr, 0);
+    triangles_ += std::ssize(vertices_) / 3;
   }
   vertices_.clear();
 }

@@ -28,6 +28,8 @@ class Painter {
   SheetCache& sheets() { return sheets_; }
   // How many times over the last picture painted the screen, layer upon layer.
   float screenfuls() const { return screenfuls_; }
+  // The triangles of the last picture's drawings: each costs the renderer something of its own.
+  long triangles() const { return triangles_; }
 
  private:
   // What a run of quads shares.
@@ -73,6 +75,7 @@ class Painter {
   Batch batch_;
   std::vector<SDL_Vertex> vertices_;
   float screenfuls_ = 0;
+  long triangles_ = 0;
 };
 
 }  // namespace platform

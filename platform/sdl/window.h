@@ -29,6 +29,7 @@ class Window {
   void forgetPicture();
   // How many times over the last picture painted the screen, layer upon layer.
   float screenfuls() const { return screenfuls_; }
+  long triangles() const { return painter_.triangles(); }
 
  private:
   struct Video {

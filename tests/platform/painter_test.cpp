@@ -121,6 +121,25 @@ TEST_F(PainterTest, ClearsOnlyWhereNothingSolidCovers) {
   EXPECT_NEAR(painter.screenfuls(), 1, 0.01) << "nothing is cleared under it first";
 }
 
+// A thing that changed lies across many mended places; cut at each, it would cost the renderer
+// a quad apiece.
+TEST_F(PainterTest, DrawsWholeWhatTheMendedPlacesHoldWhole) {
+  std::vector<rt::Rect> places;
+  for (int y = 0; y < kScreen.h; y += 5)
+    for (int x = 0; x < kScreen.w; x += 5) places.push_back({float(x), float(y), 5, 5});
+  std::vector<rt::Rect> holed = places;
+  std::erase(holed, rt::Rect{30, 25, 5, 5});
+  // On the screen from (10.2, 10.2) to (59.8, 39.8), so that it touches whole pixels only in part.
+  const rt::DrawItem square{rt::DrawItem::kSquare,
+                            {rt::Matrix::place({81.6f, 81.6f}, 0, 396.8f, 236.8f), {1, 0, 0}}};
+  platform::Painter painter(renderer, art, platform::assetsFolder());
+  for (const auto& [areas, triangles] :
+       {std::pair{places, 2L}, std::pair{holed, 2L * (10 * 6 - 1)}}) {
+    painter.mend({square}, rt::Stage::kGameArea, kScreen, areas);
+    EXPECT_EQ(painter.triangles(), triangles) << areas.size() << " places";
+  }
+}
+
 TEST_F(PainterTest, RefusesASheetThatIsCutShort) {
   const tests::ScratchFolder folder;
   const rt::Sheet& sheet = art.sheets[art.sprites[0].sheet];

@@ -33,6 +33,7 @@ class Timekeeper {
       figures.frames.push_back(frame);
       figures.ticks.push_back(tick);
       figures.screenfuls.push_back(window_.screenfuls());
+      figures.triangles.push_back(window_.triangles());
     }
   }
 

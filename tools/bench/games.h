@@ -13,6 +13,7 @@ struct ScreenFigures {
   std::vector<Cost> frames;   // ticked and drawn
   std::vector<double> ticks;  // milliseconds, without the drawing
   std::vector<double> screenfuls;
+  std::vector<double> triangles;
   double entry = 0;      // milliseconds, of the slowest frame that changed to this screen
   double mebibytes = 0;  // the most that was resident
 

@@ -15,15 +15,16 @@ namespace {
 constexpr double kFrameLimit = 12, kShare = 1.3;
 
 void printScreens(const Games& games, const BareWindow& bare) {
-  std::printf("%-18s %6s %9s %7s %8s %8s %9s %6s %12s\n", "", "frames", "frame ms", "cpu ms",
-              "worst ms", "tick ms", "entry ms", "MiB", "screenfuls");
+  std::printf("%-18s %6s %9s %7s %8s %8s %9s %6s %12s %10s\n", "", "frames", "frame ms", "cpu ms",
+              "worst ms", "tick ms", "entry ms", "MiB", "screenfuls", "triangles");
   std::printf("%-18s %6s %9.2f %7.2f %8s %8s %9s %6.1f\n", "bare window", "", bare.frame.clock,
               bare.frame.cpu, "", "", "", bare.mebibytes);
   for (const auto& [name, screen] : games.screens)
-    std::printf("%-18s %6zu %9.2f %7.2f %8.1f %8.3f %9.1f %6.1f %5.2f to %4.2f\n", name.c_str(),
-                screen.frames.size(), median(screen.frames).clock, median(screen.frames).cpu,
-                screen.worstFrame(), median(screen.ticks), screen.entry, screen.mebibytes,
-                median(screen.screenfuls), std::ranges::max(screen.screenfuls));
+    std::printf("%-18s %6zu %9.2f %7.2f %8.1f %8.3f %9.1f %6.1f %5.2f to %4.2f %10.0f\n",
+                name.c_str(), screen.frames.size(), median(screen.frames).clock,
+                median(screen.frames).cpu, screen.worstFrame(), median(screen.ticks), screen.entry,
+                screen.mebibytes, median(screen.screenfuls), std::ranges::max(screen.screenfuls),
+                median(screen.triangles));
 }
 
 void printFigure(const char* what, double value, double limit, const char* unit) {
