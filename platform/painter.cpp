@@ -78,6 +78,12 @@ rt::Rect wholePixels(const rt::Rect& box) {
   return {left, top, std::ceil(box.right()) - left, std::ceil(box.bottom()) - top};
 }
 
+// The whole pixels inside it.
+rt::Rect pixelsWithin(const rt::Rect& box) {
+  const float left = std::ceil(box.x), top = std::ceil(box.y);
+  return {left, top, std::floor(box.right()) - left, std::floor(box.bottom()) - top};
+}
+
 }  // namespace
 
 rt::Matrix screenMatrix(const rt::Rect& view, const SDL_Rect& screen) {
@@ -213,10 +219,7 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
 
     if (!upright || color.a < 1) continue;
     for (const rt::Rect& area : sprite ? sprite->solid : std::vector{quad}) {
-      const rt::Rect solid = box.intersection(place * area);
-      const float left = std::ceil(solid.x), top = std::ceil(solid.y);
-      const rt::Rect pixels{left, top, std::floor(solid.right()) - left,
-                            std::floor(solid.bottom()) - top};
+      const rt::Rect pixels = pixelsWithin(box.intersection(place * area));
       if (pixels.w * pixels.h >= kWorthHiding * screenArea) hiding_.push_back(pixels);
     }
   }
@@ -294,8 +297,7 @@ void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
     batch.texture = sheets_.texture(sprite->sheet);
     if (opaque) batch.blend = SDL_BLENDMODE_NONE;
   }
-  if (batch != batch_) flush();
-  batch_ = batch;
+  use(batch);
 
   const SDL_Color tint{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
   const rt::Matrix place = toScreen * matrix;
@@ -323,8 +325,19 @@ void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
     const rt::Point local = toQuad * onScreen;
     return rt::Point{(local.x - quad.x) / quad.w, (local.y - quad.y) / quad.h};
   };
-  for (std::size_t i = firstPiece; i < firstPiece + pieces; ++i) {
-    const rt::Rect& piece = pieces_[i];
+  // The pieces within its solid areas first, and unblended, which costs the renderer less.
+  const auto first = pieces_.begin() + firstPiece, end = first + pieces;
+  auto blended = first;
+  if (sprite && !opaque && color.a >= 1)
+    blended = std::partition(first, end, [&](const rt::Rect& piece) {
+      return std::ranges::any_of(sprite->solid, [&](const rt::Rect& area) {
+        return covers(pixelsWithin(place * area), piece);
+      });
+    });
+  for (auto at = first; at != end; ++at) {
+    if (at == first && blended != first) use({batch.texture, SDL_BLENDMODE_NONE, batch.clip});
+    if (at == blended && blended != first) use(batch);
+    const rt::Rect& piece = *at;
     const rt::Point from = share({piece.x, piece.y}), to = share({piece.right(), piece.bottom()});
     const rt::Point onScreen[4] = {{piece.x, piece.y},
                                    {piece.right(), piece.y},
@@ -335,6 +348,11 @@ void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
              (to.y - from.y) * source.h},
             tint);
   }
+}
+
+void Painter::use(const Batch& batch) {
+  if (batch != batch_) flush();
+  batch_ = batch;
 }
 
 // The corners go clockwise from the one that shows the source's top left.

@@ -59,6 +59,7 @@ class Painter {
   bool cutAway(Shown& shown, const rt::Rect& box);
   void clear(const std::vector<rt::Rect>& areas, const SDL_Rect& screen, bool whole);
   void add(const Shown& shown, const rt::Matrix& toScreen);
+  void use(const Batch& batch);
   void addQuad(const rt::Point (&corners)[4], const rt::Rect& source, SDL_Color tint);
   void addPolygon(const std::vector<rt::Point>& corners, const rt::Matrix& toSource,
                   SDL_Color tint);

@@ -94,6 +94,33 @@ TEST_F(PainterTest, CutsAwayWhatIsHiddenAndNothingElse) {
   EXPECT_LE(worst, 1) << "texture coordinates of a piece may round otherwise than the whole's";
 }
 
+// Mended pieces that lie within a drawing's solid areas go unblended; those at its edge blend.
+TEST_F(PainterTest, MendsTheEdgeOfASolidDrawingAsItWasPainted) {
+  tests::OffscreenPicture picture;
+  ASSERT_TRUE(picture.film) << SDL_GetError();
+  const int land = art.findSprite("common/winter_land");
+  ASSERT_GE(land, 0);
+  const SDL_Rect& kFilm = tests::OffscreenPicture::kFilm;
+  const rt::DrawList list{{rt::DrawItem::kSquare, {rt::Matrix::place({}, 0, 800, 480), {0, 0, 1}}},
+                          {land, {rt::Matrix::place({0, 480})}}};
+  platform::Painter painter(picture.renderer, art, platform::assetsFolder());
+  const auto whole = picture.paint(painter, list, rt::Stage::kGameArea);
+
+  // A chequerboard, so that nothing lies wholly within the mended places.
+  std::vector<rt::Rect> cells;
+  for (int y = 0; y < kFilm.h; y += 4)
+    for (int x = y / 4 % 2 * 4; x < kFilm.w; x += 8) cells.push_back({float(x), float(y), 4, 4});
+  SDL_SetRenderTarget(picture.renderer, picture.film);
+  painter.mend(list, rt::Stage::kGameArea, kFilm, cells);
+  const auto mended = picture.read(picture.film);
+  int worst = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i)
+    for (const int shift : {0, 8, 16})
+      worst =
+          std::max(worst, std::abs(int(mended[i] >> shift & 255) - int(whole[i] >> shift & 255)));
+  EXPECT_LE(worst, 1);
+}
+
 TEST_F(PainterTest, ClearsOnlyWhereNothingSolidCovers) {
   const auto paintOverWhite = [&](platform::Painter& painter, const rt::DrawList& list) {
     SDL_FillRect(surface, nullptr, 0xffffff);
