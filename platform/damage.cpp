@@ -69,9 +69,7 @@ rt::Rect Damage::boxOf(const rt::DrawItem& item) const {
   if (box.empty() || color.a <= 0) return {};
   // Only pixels whose middles lie inside are painted, and the masks' scissors round to the
   // nearest pixel: the whole pixels around hold them all.
-  const float left = std::floor(box.x), top = std::floor(box.y);
-  return rt::Rect{left, top, std::ceil(box.right()) - left, std::ceil(box.bottom()) - top}
-      .intersection(bounds_);
+  return box.pixelsAround().intersection(bounds_);
 }
 
 // Pairs each new item with an equal old one, first come first served.
@@ -100,8 +98,7 @@ rt::Rect Damage::innerOf(const rt::DrawItem& square) const {
   const auto& [matrix, color, clip] = square.brush;
   rt::Rect inside = ((toScreen_ * matrix) * rt::Rect{0, 0, 1, 1}).intersection(bounds_);
   if (clip) inside = inside.intersection(toScreen_ * *clip);
-  const float left = std::ceil(inside.x), top = std::ceil(inside.y);
-  return {left, top, std::floor(inside.right()) - left, std::floor(inside.bottom()) - top};
+  return inside.pixelsWithin();
 }
 
 // The largest upright plain square that is new, or thicker than it was at the same place and in

@@ -72,18 +72,6 @@ void clipTo(std::vector<rt::Point>& polygon, std::vector<rt::Point>& spare, cons
   side([&](rt::Point p) { return p.y <= area.bottom(); }, atY(area.bottom()));
 }
 
-// The whole pixels around a rectangle.
-rt::Rect wholePixels(const rt::Rect& box) {
-  const float left = std::floor(box.x), top = std::floor(box.y);
-  return {left, top, std::ceil(box.right()) - left, std::ceil(box.bottom()) - top};
-}
-
-// The whole pixels inside it.
-rt::Rect pixelsWithin(const rt::Rect& box) {
-  const float left = std::ceil(box.x), top = std::ceil(box.y);
-  return {left, top, std::floor(box.right()) - left, std::floor(box.bottom()) - top};
-}
-
 }  // namespace
 
 rt::Matrix screenMatrix(const rt::Rect& view, const SDL_Rect& screen) {
@@ -173,7 +161,7 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
     } else {
       // Drawn whole where the areas hold all of its pixels and nothing hides a part: each piece
       // costs the renderer a quad of its own, and a changed thing lies within the areas anyway.
-      const rt::Rect pixels = wholePixels(box);
+      const rt::Rect pixels = box.pixelsAround();
       float held = 0;
       bool cut = false;
       for (const rt::Rect& area : *areas) {
@@ -219,7 +207,7 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
 
     if (!upright || color.a < 1) continue;
     for (const rt::Rect& area : sprite ? sprite->solid : std::vector{quad}) {
-      const rt::Rect pixels = pixelsWithin(box.intersection(place * area));
+      const rt::Rect pixels = box.intersection(place * area).pixelsWithin();
       if (pixels.w * pixels.h >= kWorthHiding * screenArea) hiding_.push_back(pixels);
     }
   }
@@ -331,7 +319,7 @@ void Painter::add(const Shown& shown, const rt::Matrix& toScreen) {
   if (sprite && !opaque && color.a >= 1)
     blended = std::partition(first, end, [&](const rt::Rect& piece) {
       return std::ranges::any_of(sprite->solid, [&](const rt::Rect& area) {
-        return covers(pixelsWithin(place * area), piece);
+        return covers((place * area).pixelsWithin(), piece);
       });
     });
   for (auto at = first; at != end; ++at) {

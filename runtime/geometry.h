@@ -31,6 +31,16 @@ struct Rect {
     return {left, top, std::min(right(), r.right()) - left, std::min(bottom(), r.bottom()) - top};
   }
 
+  // The whole pixels around it, and those inside it.
+  Rect pixelsAround() const {
+    const float left = std::floor(x), top = std::floor(y);
+    return {left, top, std::ceil(right()) - left, std::ceil(bottom()) - top};
+  }
+  Rect pixelsWithin() const {
+    const float left = std::ceil(x), top = std::ceil(y);
+    return {left, top, std::floor(right()) - left, std::floor(bottom()) - top};
+  }
+
   Rect joined(const Rect& r) const {
     if (empty()) return r;
     if (r.empty()) return *this;
