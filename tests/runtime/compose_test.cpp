@@ -88,6 +88,33 @@ TEST_F(Composing, PaintsOnlyWhatNothingThatChangesCanComeBetween) {
   EXPECT_EQ(spot[3], 255);
 }
 
+TEST_F(Composing, KnowsWhereATurningThingCanReach) {
+  // A bar turning a quarter round sweeps two corners of the box around its turns, not the others.
+  const rt::Art art = bake(R"(
+    t:
+      items:
+        - {draw: wall}
+        - {draw: spot, at: [30, 7.5], scale: 2.8}
+        - {draw: spot, at: [12, 9], scale: [3, 0.5], loop: 10, keys: {6: {rot: 90}}}
+        - {draw: spot, at: [18, 2.5]}
+        - {draw: spot, at: [16, 12]}
+  )");
+  EXPECT_THAT(sprites(art, "t"), testing::ElementsAre("composed/t", "test/spot", "test/spot"))
+      << "the spot in the corner that the bar never sweeps is painted on; the one in its way stays";
+  EXPECT_NEAR(composedAt(art, {18, 2.5f})[2], 128, 1);
+  EXPECT_EQ(composedAt(art, {16, 12}), (Pixel{200, 0, 0, 255}));
+}
+
+TEST_F(Composing, KeepsOnlyThePartThatIsPaintedOnOverAStretchedBackdrop) {
+  const rt::Art art = bake(R"(
+    stretched: {items: [{draw: wall, scale: 3}, {draw: spot, at: [60, 25], scale: 8}]}
+  )");
+  EXPECT_THAT(sprites(art, "stretched"), testing::ElementsAre("test/wall", "composed/stretched"));
+  EXPECT_EQ(art.sprites.back().quad, (rt::Rect{39, 4, 42, 41})) << "a pixel around it, within the wall";
+  EXPECT_EQ(composedAt(art, {40, 30}), (Pixel{200, 0, 0, 255}));
+  EXPECT_NEAR(composedAt(art, {60, 25})[0], 100, 1);
+}
+
 TEST_F(Composing, LeavesAloneWhatIsNotWorthIt) {
   const rt::Art art = bake(R"(
     faded: {items: [{draw: wall, alpha: 0.5}, {draw: spot, at: [5, 5], scale: 3}]}

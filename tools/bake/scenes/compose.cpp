@@ -1,9 +1,12 @@
 #include "tools/bake/scenes/compose.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "runtime/archive.h"
 #include "tools/bake/packed_pixels.h"
@@ -157,6 +160,23 @@ class Sheets {
     return mixed;
   }
 
+  // Calls `visit(point)` at the middle of each of the sprite's pixels that has any ink, in the
+  // quad's terms, and of those around its edge that filtering reads.
+  void forEachInk(const rt::Sprite& sprite, auto visit) {
+    const rt::Sheet& sheet = art_.sheets[sprite.sheet];
+    const auto* texels = reinterpret_cast<const unsigned char*>(pixelsOf(sprite.sheet).data());
+    const float across = sprite.quad.w / sprite.pixels.w, down = sprite.quad.h / sprite.pixels.h;
+    const int top = std::max(0, int(std::floor(sprite.pixels.y)) - 1);
+    const int bottom = std::min(sheet.height, int(std::ceil(sprite.pixels.bottom())) + 1);
+    const int left = std::max(0, int(std::floor(sprite.pixels.x)) - 1);
+    const int right = std::min(sheet.width, int(std::ceil(sprite.pixels.right())) + 1);
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (texels[4 * (y * sheet.width + x) + 3] > 0)
+          visit(rt::Point{sprite.quad.x + (x + 0.5f - sprite.pixels.x) * across,
+                          sprite.quad.y + (y + 0.5f - sprite.pixels.y) * down});
+  }
+
  private:
   const std::string& pixelsOf(int index) {
     std::string& pixels = unpacked_[index];
@@ -217,6 +237,50 @@ class Canvas {
   }
   bool touched(int pixel) const { return touched_[pixel]; }
 
+  // Where one thing's ink falls over all its frames, spread at the end as far as filtering
+  // carries a pixel of it: marking each of its pixels on each frame would take long.
+  class Spots {
+   public:
+    explicit Spots(const Canvas& canvas) : canvas_(canvas), at_(canvas.width_ * canvas.height_) {}
+
+    // `reach`: in points, across and down, from the middle of a pixel of ink.
+    void add(rt::Point point, rt::Point reach) {
+      reach_ = std::max({reach_, reach.x, reach.y});
+      const float x = (point.x - canvas_.area_.x) * kDensity,
+                  y = (point.y - canvas_.area_.y) * kDensity;
+      const float margin = reach_ * kDensity + 1;
+      if (x < -margin || y < -margin || x > canvas_.width_ + margin || y > canvas_.height_ + margin)
+        return;
+      // Moved in from beyond the edge, it still marks all within reach that lie inside.
+      const int column = std::clamp(int(std::floor(x)), 0, canvas_.width_ - 1);
+      const int row = std::clamp(int(std::floor(y)), 0, canvas_.height_ - 1);
+      at_[row * canvas_.width_ + column] = true;
+      box_ = {std::min(box_[0], column), std::min(box_[1], row), std::max(box_[2], column),
+              std::max(box_[3], row)};
+    }
+
+   private:
+    friend class Canvas;
+    const Canvas& canvas_;
+    std::vector<bool> at_;
+    std::array<int, 4> box_{INT_MAX, INT_MAX, -1, -1};  // left, top, right, bottom
+    float reach_ = 0;
+  };
+
+  // The pixels whose middles lie within reach of a spot: a spot's pixel middle is within half a
+  // pixel of the ink that put it there.
+  void touch(const Spots& spots) {
+    const int radius = int(std::ceil(spots.reach_ * kDensity + 0.5f));
+    for (int y = spots.box_[1]; y <= spots.box_[3]; ++y)
+      for (int x = spots.box_[0]; x <= spots.box_[2]; ++x) {
+        if (!spots.at_[y * width_ + x]) continue;
+        for (int row = std::max(0, y - radius); row <= std::min(height_ - 1, y + radius); ++row)
+          for (int column = std::max(0, x - radius); column <= std::min(width_ - 1, x + radius);
+               ++column)
+            touched_[row * width_ + column] = true;
+      }
+  }
+
   // A filtered lookup reads a pixel's neighbours too, so the pixels next to the area count.
   void touch(const rt::Rect& reach) {
     const rt::Rect box = reach.intersection(area_);
@@ -228,14 +292,28 @@ class Canvas {
         touched_[y * width_ + x] = true;
   }
 
-  Image image() const {
-    Image image(width_, height_);
+  // The whole pixels around the part, within the canvas.
+  rt::Rect snapped(const rt::Rect& part) const {
+    const rt::Rect pixels = rt::Rect{(part.x - area_.x) * kDensity, (part.y - area_.y) * kDensity,
+                                     part.w * kDensity, part.h * kDensity}
+                                .pixelsAround()
+                                .intersection({0, 0, float(width_), float(height_)});
+    return {area_.x + pixels.x / kDensity, area_.y + pixels.y / kDensity, pixels.w / kDensity,
+            pixels.h / kDensity};
+  }
+
+  // Of a part that `snapped` gave.
+  Image image(const rt::Rect& part) const {
+    const int left = std::lround((part.x - area_.x) * kDensity);
+    const int top = std::lround((part.y - area_.y) * kDensity);
+    Image image(std::lround(part.w * kDensity), std::lround(part.h * kDensity));
     const auto byte = [](float channel) {
       return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
     };
-    for (int i = 0; i < width_ * height_; ++i)
-      if (const auto [r, g, b, a] = colours_[i]; byte(a) > 0)
-        image.pixels[i] = {byte(r / a), byte(g / a), byte(b / a), byte(a)};
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (const auto [r, g, b, a] = colours_[(top + y) * width_ + left + x]; byte(a) > 0)
+          image.at(x, y) = {byte(r / a), byte(g / a), byte(b / a), byte(a)};
     return image;
   }
 
@@ -274,16 +352,31 @@ class Composer {
     paint(canvas, bottom, {}, {1, 1, 1, 1}, true);
     taken_.clear();
     painted_ = 0;
+    paintedBox_ = {};
     walk(canvas, index, 1, {}, {1, 1, 1, 1}, clip.frames);
     if (painted_ < kWorthComposing * area.w * area.h) return;
 
     for (auto& [owner, places] : taken_)
       for (auto i = places.rbegin(); i != places.rend(); ++i)
         art_.clips[owner].placements.erase(art_.clips[owner].placements.begin() + *i);
-    const int sprite =
-        addPicture(canvas, clip.name.empty() ? "#" + std::to_string(index) : clip.name);
-    clip.placements.front().tracks = {
-        {.property = rt::Property::Sprite, .name = "draw", .keys = {{.numbers = {float(sprite)}}}}};
+    const std::string name = clip.name.empty() ? "#" + std::to_string(index) : clip.name;
+    // Where what is painted on covers a band of a backdrop that takes few pixels of its own (a sky
+    // stretched from a strip), the band alone is kept, over the backdrop: less to hold in memory.
+    const rt::Sprite& under = art_.sprites[backdrop];
+    const rt::Rect band = canvas.snapped(
+        {paintedBox_.x - kMargin / kDensity, paintedBox_.y - kMargin / kDensity,
+         paintedBox_.w + 2 * kMargin / kDensity, paintedBox_.h + 2 * kMargin / kDensity});
+    const auto pixels = [](const rt::Rect& r) { return r.w * r.h * kDensity * kDensity; };
+    rt::Track sprite{.property = rt::Property::Sprite, .name = "draw"};
+    if (pixels(band) + under.pixels.w * under.pixels.h < pixels(area)) {
+      sprite.keys = {{.numbers = {float(addPicture(canvas.image(band), band, name))}}};
+      rt::Placement over = clip.placements.front();
+      over.tracks = {sprite};
+      clip.placements.insert(clip.placements.begin() + 1, over);
+    } else {
+      sprite.keys = {{.numbers = {float(addPicture(canvas.image(area), area, name))}}};
+      clip.placements.front().tracks = {sprite};
+    }
   }
 
   void save(const std::filesystem::path& folder) const {
@@ -304,18 +397,66 @@ class Composer {
         const rt::Rect box =
             outer * placed(placement, 1) * art_.sprites[spriteOf(placement, 1)].quad;
         painted_ += box.w * box.h;
+        paintedBox_ = paintedBox_.joined(box);
       } else if (isStillGroup(placement)) {
         const Colour own = colourOf(placement);
         const Colour both{tint[0] * own[0], tint[1] * own[1], tint[2] * own[2], tint[3] * own[3]};
         if (!walk(canvas, placement.clip, 0, outer * placed(placement, 1), both, frames))
           return false;
       } else if (const Reach reach = reaches_.of(placement, frames)) {
-        canvas.touch(outer * *reach);
+        if (placement.kind == Kind::Drawing)
+          touchInk(canvas, placement, outer, frames);
+        else
+          canvas.touch(outer * *reach);
       } else {
         return false;
       }
     }
     return true;
+  }
+
+  // Where a drawing's ink shows on any of its frames, as far as the filtering of it and of the
+  // backdrop carries each of its pixels: a turning thing reaches less than the box around it.
+  void touchInk(Canvas& canvas, const rt::Placement& placement, const rt::Matrix& outer,
+                int frames) {
+    // A pose slid by a whole pixel marks the same pixels slid by one, and by less than one the
+    // same, or slid by one: so each pose's ink is followed once and then slid.
+    struct Pose {
+      int sprite;
+      rt::Matrix matrix;
+      std::set<std::pair<int, int>> slides;
+    };
+    std::vector<Pose> poses;
+    for (int time = 1; time <= lastTime(placement, frames); ++time) {
+      const int sprite = spriteOf(placement, time);
+      if (sprite < 0) continue;
+      const rt::Matrix matrix = outer * placed(placement, time);
+      const auto same = [&](const Pose& pose) {
+        return pose.sprite == sprite &&
+               std::tie(pose.matrix.a, pose.matrix.b, pose.matrix.c, pose.matrix.d) ==
+                   std::tie(matrix.a, matrix.b, matrix.c, matrix.d);
+      };
+      auto pose = std::ranges::find_if(poses, same);
+      if (pose == poses.end()) pose = poses.insert(pose, {sprite, matrix, {}});
+      const float across = (matrix.tx - pose->matrix.tx) * kDensity;
+      const float down = (matrix.ty - pose->matrix.ty) * kDensity;
+      for (const float x : {std::floor(across), std::ceil(across)})
+        for (const float y : {std::floor(down), std::ceil(down)}) pose->slides.insert({x, y});
+    }
+    Canvas::Spots spots(canvas);
+    for (const Pose& pose : poses) {
+      const rt::Sprite& sprite = art_.sprites[pose.sprite];
+      const rt::Matrix& m = pose.matrix;
+      const float across = sprite.quad.w / sprite.pixels.w, down = sprite.quad.h / sprite.pixels.h;
+      const rt::Point reach{std::abs(m.a * across) + std::abs(m.c * down) + 1 / kDensity,
+                            std::abs(m.b * across) + std::abs(m.d * down) + 1 / kDensity};
+      sheets_.forEachInk(sprite, [&](rt::Point local) {
+        const rt::Point at = m * local;
+        for (const auto [x, y] : pose.slides)
+          spots.add({at.x + x / kDensity, at.y + y / kDensity}, reach);
+      });
+    }
+    canvas.touch(spots);
   }
 
   // Joins to `area` the boxes of the still drawings that `walk` will come to.
@@ -375,11 +516,9 @@ class Composer {
     });
   }
 
-  int addPicture(const Canvas& canvas, const std::string& name) {
-    const Image picture = canvas.image();
+  int addPicture(const Image& picture, const rt::Rect& area, const std::string& name) {
     const bool opaque = picture.opaque();
     const Image image = picture.withMargin(kMargin);
-    const rt::Rect area = canvas.area();
     const float pixel = area.w / picture.width;
     std::vector<rt::Rect> solid;
     for (const auto [x, y, width, height] : picture.solidAreas())
@@ -406,6 +545,7 @@ class Composer {
   const rt::PressFlags* presses_ = nullptr;        // those of the backdrop, where they matter
   std::map<int, std::vector<std::size_t>> taken_;  // by class, the placements painted on
   float painted_ = 0;                              // square points
+  rt::Rect paintedBox_;                            // around all that is painted on
 };
 
 }  // namespace
