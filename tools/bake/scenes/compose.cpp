@@ -452,7 +452,7 @@ class Composer {
                             std::abs(m.b * across) + std::abs(m.d * down) + 1 / kDensity};
       sheets_.forEachInk(sprite, [&](rt::Point local) {
         const rt::Point at = m * local;
-        for (const auto [x, y] : pose.slides)
+        for (const auto& [x, y] : pose.slides)
           spots.add({at.x + x / kDensity, at.y + y / kDensity}, reach);
       });
     }
