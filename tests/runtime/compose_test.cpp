@@ -110,7 +110,8 @@ TEST_F(Composing, KeepsOnlyThePartThatIsPaintedOnOverAStretchedBackdrop) {
     stretched: {items: [{draw: wall, scale: 3}, {draw: spot, at: [60, 25], scale: 8}]}
   )");
   EXPECT_THAT(sprites(art, "stretched"), testing::ElementsAre("test/wall", "composed/stretched"));
-  EXPECT_EQ(art.sprites.back().quad, (rt::Rect{39, 4, 42, 41})) << "a pixel around it, within the wall";
+  EXPECT_EQ(art.sprites.back().quad, (rt::Rect{39, 4, 42, 41}))
+      << "a pixel around it, within the wall";
   EXPECT_EQ(composedAt(art, {40, 30}), (Pixel{200, 0, 0, 255}));
   EXPECT_NEAR(composedAt(art, {60, 25})[0], 100, 1);
 }
