@@ -1,6 +1,9 @@
 #include "platform/painter.h"
 
+#include <bit>
+#include <memory>
 #include <ranges>
+#include <set>
 
 namespace platform {
 namespace {
@@ -85,6 +88,32 @@ Painter::Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::pa
   // The software renderer rounds where a piece begins in the sheet, so its pieces would not meet.
   SDL_RendererInfo info{};
   cuts_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// GL on the processors builds a shader for each way of drawing the first time that it is used,
+// which takes it tens of milliseconds. So each way that the sheets need is tried once, off the
+// screen, where it changes nothing: a sheet whose side is a power of two draws in a way of its own.
+void Painter::rehearse() {
+  std::set<std::pair<int, int>> sizes{{0, 0}};  // 0: no sheet; 2 or 3 pixels: a power of two or not
+  for (const rt::Sheet& sheet : art_.sheets)
+    sizes.insert({std::has_single_bit(unsigned(sheet.width)) ? 2 : 3,
+                  std::has_single_bit(unsigned(sheet.height)) ? 2 : 3});
+  constexpr SDL_Vertex kOff[] = {{{-3, -3}}, {{-2, -3}}, {{-2, -2}}};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const auto& [width, height] : sizes) {
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture(
+        width ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  width, height)
+              : nullptr,
+        SDL_DestroyTexture);
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+      texture ? SDL_SetTextureBlendMode(texture.get(), blend)
+              : SDL_SetRenderDrawBlendMode(renderer_, blend);
+      SDL_RenderGeometry(renderer_, texture.get(), kOff, 3, nullptr, 0);
+    }
+    SDL_RenderFlush(renderer_);
+  }
 }
 
 void Painter::paint(const rt::DrawList& list, const rt::Rect& view, const SDL_Rect& screen) {

@@ -23,6 +23,9 @@ class Painter {
   // Whether what `mend` paints meets what lies around it: the software renderer rounds where a
   // piece begins in the sheet.
   bool mends() const { return cuts_; }
+  // Makes the renderer ready for every way of drawing, without drawing anything: best once the
+  // first picture is up.
+  void rehearse();
   // After the GPU has lost them.
   void forgetTextures() { sheets_.clear(); }
   SheetCache& sheets() { return sheets_; }

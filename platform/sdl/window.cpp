@@ -92,6 +92,9 @@ void Window::paint(const rt::Stage& stage) {
 
 // Returns the rectangle around all that it painted.
 rt::Rect Window::mend(const rt::Stage& stage, const SDL_Rect& pixels) {
+  // Once the first picture is up, on what is mended, so that no later frame waits for a shader.
+  if (!rehearsed_) painter_.rehearse();
+  rehearsed_ = true;
   const rt::Rect bounds{0, 0, float(pixels.w), float(pixels.h)};
   const auto& changes = damage_.changes(picture_, screenMatrix(stage.view, pixels), bounds);
   painter_.mend(picture_, stage.view, pixels, changes);

@@ -45,7 +45,8 @@ class Window {
   // The picture is kept, and only what changes is painted again: in the back buffer itself where
   // a part of it can be shown, or else on a texture that is copied there.
   std::unique_ptr<SubBufferCopy> subBuffer_;
-  bool swapNext_ = true;  // a swap leaves the back buffer holding anything
+  bool swapNext_ = true;    // a swap leaves the back buffer holding anything
+  bool rehearsed_ = false;  // the renderer has tried each way of drawing on what is mended
   SDL_Rect shownSize_{};
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};
   Damage damage_;

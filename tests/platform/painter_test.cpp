@@ -49,6 +49,12 @@ TEST_F(PainterTest, PaintsTheSameAfterItsTexturesWereDroppedOrLost) {
   EXPECT_EQ(paint(painter, list), first);
   painter.forgetTextures();
   EXPECT_EQ(paint(painter, list), first);
+
+  painter.rehearse();
+  SDL_RenderFlush(renderer);
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  EXPECT_EQ(std::vector(pixels, pixels + kScreen.w * kScreen.h), first)
+      << "getting the renderer ready draws nothing";
 }
 
 TEST_F(PainterTest, LeavesOutOnlyWhatIsReallyCovered) {
