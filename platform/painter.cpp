@@ -1,7 +1,6 @@
 #include "platform/painter.h"
 
 #include <bit>
-#include <memory>
 #include <ranges>
 #include <set>
 
@@ -101,12 +100,7 @@ void Painter::rehearse() {
   constexpr SDL_Vertex kOff[] = {{{-3, -3}}, {{-2, -3}}, {{-2, -2}}};
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (const auto& [width, height] : sizes) {
-    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture(
-        width ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  width, height)
-              : nullptr,
-        SDL_DestroyTexture);
-    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    const SheetCache::Texture texture = width ? sheets_.blank(width, height) : nullptr;
     for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
       texture ? SDL_SetTextureBlendMode(texture.get(), blend)
               : SDL_SetRenderDrawBlendMode(renderer_, blend);

@@ -90,12 +90,17 @@ bool SheetCache::makeRoom(std::size_t bytes, const std::vector<bool>& keep) {
   return bytes <= kBudget;
 }
 
+SheetCache::Texture SheetCache::blank(int width, int height) const {
+  Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    width, height));
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
 SheetCache::Texture SheetCache::load(const rt::Sheet& sheet) const {
   const std::filesystem::path file = assets_ / sheet.file;
-  Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    sheet.width, sheet.height));
+  Texture texture = blank(sheet.width, sheet.height);
   if (!texture) throw std::runtime_error(file.string() + ": " + SDL_GetError());
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   if (!unpackInto(texture.get(), sheet, rt::readFile(file)))
     throw std::runtime_error(file.string() + " is damaged");
   return texture;

@@ -28,12 +28,14 @@ class SheetCache {
 
   void clear();
 
- private:
   struct Destroy {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   };
   using Texture = std::unique_ptr<SDL_Texture, Destroy>;
+  // An empty one, in the pixels and the filtering of a sheet. Null if the renderer refuses it.
+  Texture blank(int width, int height) const;
 
+ private:
   struct Entry {
     Texture texture;
     long lastUsed = 0;
