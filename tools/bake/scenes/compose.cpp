@@ -5,8 +5,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <set>
-#include <tuple>
 
 #include "runtime/archive.h"
 #include "tools/bake/packed_pixels.h"
@@ -419,42 +417,16 @@ class Composer {
   // backdrop carries each of its pixels: a turning thing reaches less than the box around it.
   void touchInk(Canvas& canvas, const rt::Placement& placement, const rt::Matrix& outer,
                 int frames) {
-    // A pose slid by a whole pixel marks the same pixels slid by one, and by less than one the
-    // same, or slid by one: so each pose's ink is followed once and then slid.
-    struct Pose {
-      int sprite;
-      rt::Matrix matrix;
-      std::set<std::pair<int, int>> slides;
-    };
-    std::vector<Pose> poses;
-    for (int time = 1; time <= lastTime(placement, frames); ++time) {
-      const int sprite = spriteOf(placement, time);
-      if (sprite < 0) continue;
-      const rt::Matrix matrix = outer * placed(placement, time);
-      const auto same = [&](const Pose& pose) {
-        return pose.sprite == sprite &&
-               std::tie(pose.matrix.a, pose.matrix.b, pose.matrix.c, pose.matrix.d) ==
-                   std::tie(matrix.a, matrix.b, matrix.c, matrix.d);
-      };
-      auto pose = std::ranges::find_if(poses, same);
-      if (pose == poses.end()) pose = poses.insert(pose, {sprite, matrix, {}});
-      const float across = (matrix.tx - pose->matrix.tx) * kDensity;
-      const float down = (matrix.ty - pose->matrix.ty) * kDensity;
-      for (const float x : {std::floor(across), std::ceil(across)})
-        for (const float y : {std::floor(down), std::ceil(down)}) pose->slides.insert({x, y});
-    }
     Canvas::Spots spots(canvas);
-    for (const Pose& pose : poses) {
-      const rt::Sprite& sprite = art_.sprites[pose.sprite];
-      const rt::Matrix& m = pose.matrix;
+    for (int time = 1; time <= lastTime(placement, frames); ++time) {
+      const int index = spriteOf(placement, time);
+      if (index < 0) continue;
+      const rt::Matrix m = outer * placed(placement, time);
+      const rt::Sprite& sprite = art_.sprites[index];
       const float across = sprite.quad.w / sprite.pixels.w, down = sprite.quad.h / sprite.pixels.h;
       const rt::Point reach{std::abs(m.a * across) + std::abs(m.c * down) + 1 / kDensity,
                             std::abs(m.b * across) + std::abs(m.d * down) + 1 / kDensity};
-      sheets_.forEachInk(sprite, [&](rt::Point local) {
-        const rt::Point at = m * local;
-        for (const auto& [x, y] : pose.slides)
-          spots.add({at.x + x / kDensity, at.y + y / kDensity}, reach);
-      });
+      sheets_.forEachInk(sprite, [&](rt::Point local) { spots.add(m * local, reach); });
     }
     canvas.touch(spots);
   }
