@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <span>
 #include <utility>
 
 namespace platform {
@@ -135,23 +136,23 @@ void Damage::layVeil() {
   const Drawn& veil = next_[veilNext_];
   const rt::Rect& box = veil.box;
   for (std::size_t j = veilNext_ + 1; j < next_.size(); ++j)
-    changed(next_[j].box.intersection(box));
+    changed(next_[j].box.intersection(box), &veilCovered_);
   if (veilLast_ >= 0)
     for (std::size_t i = veilLast_ + 1; i < last_.size(); ++i)
-      changed(last_[i].box.intersection(box));
+      changed(last_[i].box.intersection(box), &veilCovered_);
   const rt::Rect inner = innerOf(veil.item);
   for (const rt::Rect& rim :
        {rt::Rect{box.x, box.y, box.w, inner.y - box.y},
         rt::Rect{box.x, inner.bottom(), box.w, box.bottom() - inner.bottom()},
         rt::Rect{box.x, inner.y, inner.x - box.x, inner.h},
         rt::Rect{inner.right(), inner.y, box.right() - inner.right(), inner.h}})
-    changed(rim);
+    changed(rim, &veilCovered_);
 
   veiled_.assign(tiles_.size(), false);
   const auto tile = [&](float at, float from) { return static_cast<int>(at - from) / kTile; };
   for (int y = tile(inner.y, bounds_.y); y * kTile < inner.bottom() - bounds_.y; ++y)
     for (int x = tile(inner.x, bounds_.x); x * kTile < inner.right() - bounds_.x; ++x)
-      veiled_[y * columns_ + x] = !tiles_[y * columns_ + x];
+      veiled_[y * columns_ + x] = !tiles_[y * columns_ + x] && !veilCovered_[y * columns_ + x];
   gather(veiled_, veil_.areas);
   for (rt::Rect& area : veil_.areas) area = area.intersection(inner);
 
@@ -165,14 +166,78 @@ void Damage::layVeil() {
   if (over <= 0) veil_.areas.clear();
 }
 
-void Damage::changed(const rt::Rect& box) {
+void Damage::changed(const rt::Rect& box, const std::vector<bool>* covered) {
   if (box.empty()) return;
   const int left = static_cast<int>(box.x - bounds_.x) / kTile;
   const int top = static_cast<int>(box.y - bounds_.y) / kTile;
   const int right = (static_cast<int>(box.right() - bounds_.x) + kTile - 1) / kTile;
   const int bottom = (static_cast<int>(box.bottom() - bounds_.y) + kTile - 1) / kTile;
   for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) tiles_[y * columns_ + x] = true;
+    for (int x = left; x < right; ++x)
+      if (!covered || !(*covered)[y * columns_ + x]) tiles_[y * columns_ + x] = true;
+}
+
+// The squares that lie wholly where an item is solid: the painter trusts the same areas.
+void Damage::cover(const Drawn& drawn, std::vector<bool>& covered) const {
+  const auto& [matrix, color, clip] = drawn.item.brush;
+  if (drawn.box.w < kTile || drawn.box.h < kTile || color.a < 1 || matrix.b != 0 || matrix.c != 0)
+    return;
+  const rt::Rect quad{0, 0, 1, 1};
+  const bool square = drawn.item.sprite == rt::DrawItem::kSquare;
+  if (!square && drawn.item.sprite < 0) return;
+  const rt::Matrix place = toScreen_ * matrix;
+  for (const rt::Rect& area :
+       square ? std::span(&quad, 1) : std::span(art_.sprites[drawn.item.sprite].solid)) {
+    rt::Rect solid = (place * area).intersection(bounds_);
+    if (clip) solid = solid.intersection(toScreen_ * *clip);
+    solid = solid.pixelsWithin();
+    if (solid.w < kTile || solid.h < kTile) continue;
+    // A square at the far edge of the bounds may be cut short by it.
+    const auto first = [&](float from, float edge) {
+      return static_cast<int>(std::ceil((edge - from) / kTile));
+    };
+    const auto end = [&](float from, float edge, float boundsEnd, int count) {
+      return edge >= boundsEnd ? count : static_cast<int>(std::floor((edge - from) / kTile));
+    };
+    const int left = first(bounds_.x, solid.x), top = first(bounds_.y, solid.y);
+    const int right = end(bounds_.x, solid.right(), bounds_.right(), columns_);
+    const int bottom = end(bounds_.y, solid.bottom(), bounds_.bottom(), rows_);
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) covered[y * columns_ + x] = true;
+  }
+}
+
+// From the top down, so that what is below a solid item that stays is left where it covers. An
+// item that changed depth marks all of its box: what covered it before may not now.
+void Damage::coverAndMark(const std::vector<bool>& rising) {
+  covered_.assign(tiles_.size(), false);
+  veilCovered_.assign(tiles_.size(), false);
+  // Nothing below the lowest change needs covering.
+  std::size_t lowest = next_.size();
+  for (std::size_t j = 0; j < next_.size() && lowest == next_.size(); ++j)
+    if (!rising[j]) lowest = j;
+  for (std::size_t j = next_.size(); j-- > lowest;) {
+    if (rising[j]) {
+      cover(next_[j], covered_);
+      if (veilNext_ >= 0 && std::cmp_greater(j, veilNext_) && match_[j] > veilLast_)
+        cover(next_[j], veilCovered_);
+    } else if (std::cmp_not_equal(j, veilNext_)) {
+      changed(next_[j].box, match_[j] < 0 ? &covered_ : nullptr);
+    }
+  }
+  std::vector<bool> risingBefore(last_.size(), false);
+  for (std::size_t j = 0; j < next_.size(); ++j)
+    if (rising[j]) risingBefore[match_[j]] = true;
+  lowest = last_.size();
+  for (std::size_t i = 0; i < last_.size() && lowest == last_.size(); ++i)
+    if (!kept_[i]) lowest = i;
+  covered_.assign(tiles_.size(), false);
+  for (std::size_t i = last_.size(); i-- > lowest;) {
+    if (risingBefore[i])
+      cover(last_[i], covered_);
+    else if (!kept_[i] && std::cmp_not_equal(i, veilLast_))
+      changed(last_[i].box, &covered_);
+  }
 }
 
 // Runs of changed squares along each row; one that lies just under a run of the same span makes
@@ -229,11 +294,7 @@ const std::vector<rt::Rect>& Damage::changes(const rt::DrawList& list, const rt:
     tiles_.assign(static_cast<std::size_t>(columns_) * rows_, false);
     match();
     findVeil();
-    const std::vector<bool> rising = longestRising(match_);
-    for (std::size_t j = 0; j < next_.size(); ++j)
-      if (!rising[j] && std::cmp_not_equal(j, veilNext_)) changed(next_[j].box);
-    for (std::size_t i = 0; i < last_.size(); ++i)
-      if (!kept_[i] && std::cmp_not_equal(i, veilLast_)) changed(last_[i].box);
+    coverAndMark(longestRising(match_));
     if (veilNext_ >= 0) layVeil();
     gather(tiles_, changes_);
   }

@@ -9,7 +9,7 @@ namespace platform {
 
 // Where a picture differs from the last one, so that a kept picture can be mended in place of
 // being painted again. An item drawn as it was, at the same depth among the others that stay,
-// leaves its pixels as they were.
+// leaves its pixels as they were, and so does what such an item hides where it is solid.
 class Damage {
  public:
   // A plain square that grows more opaque, as a veil fading in: where nothing under it changes,
@@ -50,7 +50,9 @@ class Damage {
   void match();
   rt::Rect innerOf(const rt::DrawItem& square) const;
   void findVeil();
-  void changed(const rt::Rect& box);
+  void changed(const rt::Rect& box, const std::vector<bool>* covered = nullptr);
+  void cover(const Drawn& drawn, std::vector<bool>& covered) const;
+  void coverAndMark(const std::vector<bool>& rising);
   void layVeil();
   void gather(const std::vector<bool>& tiles, std::vector<rt::Rect>& into) const;
 
@@ -63,6 +65,9 @@ class Damage {
   std::vector<std::size_t> gone_;      // the plain squares of last_ that are not
   int columns_ = 0, rows_ = 0;
   std::vector<bool> tiles_;
+  // Squares that a solid item which stays covers wholly, above the one being marked; and above
+  // the veil, now and before.
+  std::vector<bool> covered_, veilCovered_;
   std::vector<rt::Rect> changes_;
   // The square that becomes the veil, in next_ and in last_ (-1 if it was not there).
   std::ptrdiff_t veilNext_ = -1, veilLast_ = -1;

@@ -86,32 +86,56 @@ TEST_F(DamageTest, HoldsTheOverlapOfTwoThatChangeDepth) {
   EXPECT_FALSE(covered(swapped, {121, 11})) << "what kept its depth among the rest";
 }
 
-// A dark square over all, as the end of a level brings.
+TEST_F(DamageTest, LeavesWhatASolidThingThatStaysHides) {
+  const rt::DrawItem lid = square(20, 10, 30);  // solid, from 40 to 100 on the screen
+  const rt::Point underLid{70, 50}, inBoth{94, 50};
+  changes({square(30, 20, 5), lid});
+  EXPECT_THAT(changes({square(32, 22, 5), lid}), testing::IsEmpty()) << "moving wholly under it";
+
+  const auto out = mended({square(45, 22, 10), lid});
+  EXPECT_TRUE(covered(out, {105, 50})) << "where it comes out";
+  EXPECT_FALSE(covered(out, inBoth));
+
+  EXPECT_TRUE(covered(changes({lid, square(45, 22, 10)}), inBoth)) << "rising above it";
+  EXPECT_TRUE(covered(changes({square(45, 22, 10), lid}), inBoth)) << "sinking under it";
+  changes({square(32, 22, 5), lid});
+  EXPECT_TRUE(covered(changes({square(32, 22, 5)}), underLid)) << "when it goes";
+  changes({square(32, 22, 5), lid});
+  EXPECT_TRUE(covered(changes({square(32, 22, 5), square(20, 10, 30, {1, 1, 1, 0.9f})}), underLid))
+      << "when it is no longer solid";
+}
+
+// A dark square over all, as the end of a level brings, with a board on it.
 TEST_F(DamageTest, LaysAThickeningVeilOverWhatStaysUnderIt) {
   const auto veil = [](float alpha) { return square(0, 0, 80, {0, 0, 0.5f, alpha}); };
-  const rt::DrawItem under = square(10, 10, 10), over = square(50, 10, 10);
-  changes({under, over});
-  const rt::Point onUnder{30, 30}, onOver{110, 30};
+  const rt::DrawItem under = square(10, 10, 10), over = square(50, 10, 10, {1, 1, 1, 0.5f});
+  const rt::DrawItem board = square(40, 30, 30);
+  changes({under, over, board});
+  const rt::Point onUnder{30, 30}, onOver{110, 30}, onBoard{100, 80};
 
-  const auto& first = changes({under, veil(0.2f), over});
+  const auto& first = changes({under, veil(0.2f), over, board});
   EXPECT_FALSE(covered(first, onUnder));
   EXPECT_TRUE(covered(first, onOver)) << "what lies above it";
   EXPECT_TRUE(covered(damage.veil().areas, onUnder));
   EXPECT_FLOAT_EQ(damage.veil().color.a, 51 / 255.f) << "the whole of it, over what was bare";
+  EXPECT_FALSE(covered(mended({under, veil(0.3f), over, board}), onBoard)) << "what it hides";
 
-  const auto& thicker = changes({under, veil(0.5f), over});
+  const auto& thicker = changes({under, veil(0.5f), over, board});
   expectSeparate(thicker);
   EXPECT_FALSE(covered(thicker, onUnder));
   EXPECT_TRUE(covered(thicker, onOver));
   const Damage::Veil& laid = damage.veil();
   EXPECT_FLOAT_EQ(laid.color.b, 0.5f);
-  EXPECT_FLOAT_EQ(laid.color.a, 96 / 255.f) << "over 0.2, to 0.5";
-  EXPECT_FLOAT_EQ(area(laid.areas) + area(thicker), kBounds.w * kBounds.h);
+  EXPECT_FLOAT_EQ(laid.color.a, 73 / 255.f) << "over 0.3, to 0.5";
+  const float hidden = 56 * 32;  // the board's whole squares of 8, within the bounds
+  EXPECT_FLOAT_EQ(area(laid.areas) + area(thicker) + hidden, kBounds.w * kBounds.h);
 
-  EXPECT_TRUE(covered(changes({square(10, 12, 10), veil(0.6f), over}), onUnder))
+  EXPECT_TRUE(covered(changes({square(10, 12, 10), veil(0.6f), over, board}), onUnder))
       << "what changes under it";
-  EXPECT_TRUE(covered(changes({under, veil(0.3f), over}), onUnder)) << "a veil that thins";
+  EXPECT_TRUE(covered(changes({under, veil(0.3f), over, board}), onUnder)) << "a veil that thins";
   EXPECT_THAT(damage.veil().areas, testing::IsEmpty());
+  EXPECT_TRUE(covered(mended({under, veil(0.4f), board, over}), onBoard))
+      << "a board that sinks under it";
 }
 
 }  // namespace
