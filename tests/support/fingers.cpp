@@ -97,11 +97,37 @@ void Fingers::checkDrop(const Step& step) {
                  copy = level.dragObject->bounds();
   if (reach.empty() || reach.w + copy.w < kThingSize || reach.h + copy.h < kThingSize)
     complain(step, std::string(step.drop) + " is too small to drop on");
+  checkNearMisses(step, zone);
   // A drop goes by where the copy is, so a tail may reach onto its asker; but no body hides them.
   for (rt::Clip* bubble : openBubbles(level))
     if (pressesOver(*bubble, reach))
       complain(step, bubble->name + " takes presses over " + step.drop);
   checkGuideHand(step, zone);
+}
+
+// The copy's middle rides on the finger, so a press that falls just off the place, on any side,
+// still brings the copy onto it. The finger goes there and back before the real press.
+void Fingers::checkNearMisses(const Step& step, const rt::Clip& zone) {
+  constexpr float kSway = 6;  // what a breathing or kicking drawing may sway
+  rt::Pointer& pointer = player_.stage.pointer();
+  const rt::Clip& copy = *player_.level()->dragObject;
+  const rt::Point finger = pointer.position();
+  const rt::Rect place = zone.bounds(), held = copy.bounds();
+  const float dx = std::max(1.f, held.w / 2 - kSway), dy = std::max(1.f, held.h / 2 - kSway);
+  const rt::Point middle = place.centre();
+  const std::pair<const char*, rt::Point> presses[] = {{"left of", {place.x - dx, middle.y}},
+                                                       {"right of", {place.right() + dx, middle.y}},
+                                                       {"above", {middle.x, place.y - dy}},
+                                                       {"below", {middle.x, place.bottom() + dy}}};
+  const rt::Point off = held.centre() - finger;
+  for (const auto& [side, at] : presses) {
+    pointer.move(at);
+    if (!copy.hitTestObject(zone))
+      complain(step, std::string(step.copy) + " pressed just " + side + " " + step.drop +
+                         " misses it: its middle is " + std::to_string(int(off.x)) + ", " +
+                         std::to_string(int(off.y)) + " off the finger");
+  }
+  pointer.move(finger);
 }
 
 void Fingers::checkGuideHand(const Step& step, const rt::Clip& target) {

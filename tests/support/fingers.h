@@ -25,6 +25,7 @@ class Fingers {
  private:
   void checkTake(const Step& step);
   void checkDrop(const Step& step);
+  void checkNearMisses(const Step& step, const rt::Clip& zone);
   void checkGuideHand(const Step& step, const rt::Clip& target);
   void complain(const Step& step, const std::string& what);
 
