@@ -21,14 +21,16 @@ bool unpackInto(SDL_Texture* texture, const rt::Sheet& sheet, const std::string&
   const std::size_t pitch = 4 * sheet.width;
   std::vector<char> pixels(kBandRows * pitch);
   ZSTD_inBuffer in{file.data(), file.size(), sheet.offset};
+  std::size_t left = 1;
   for (int top = 0; top < sheet.height; top += kBandRows) {
     const SDL_Rect band{0, top, sheet.width, std::min(kBandRows, sheet.height - top)};
     ZSTD_outBuffer out{pixels.data(), band.h * pitch, 0};
-    if (ZSTD_isError(ZSTD_decompressStream(zstd.get(), &out, &in)) || out.pos < out.size)
-      return false;
+    left = ZSTD_decompressStream(zstd.get(), &out, &in);
+    if (ZSTD_isError(left) || out.pos < out.size) return false;
     SDL_UpdateTexture(texture, &band, pixels.data(), pitch);
   }
-  return true;
+  // Only the frame's end holds its checksum, which is what finds a damaged byte.
+  return left == 0;
 }
 
 }  // namespace

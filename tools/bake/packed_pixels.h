@@ -16,6 +16,8 @@ inline std::string packPixels(const void* pixels, std::size_t size) {
   // Slow to pack, but no slower to unpack.
   ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_compressionLevel, 19);
   ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_windowLog, 17);  // unpacking then takes little memory
+  // So that a damaged byte is refused rather than drawn.
+  ZSTD_CCtx_setParameter(zstd.get(), ZSTD_c_checksumFlag, 1);
   std::string bytes(ZSTD_compressBound(size), 0);
   bytes.resize(ZSTD_compress2(zstd.get(), bytes.data(), bytes.size(), pixels, size));
   return bytes;
