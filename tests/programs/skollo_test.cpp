@@ -67,10 +67,36 @@ TEST_F(Installed, SaysInOneLineWhyItCannotStart) {
     rt::savePack(pack, damaged);
     expectRefusal("", "art.pack is damaged");
   }
+  // What the pack says of a sheet, and the sheet itself.
+  const auto name = [](rt::Sheet& sheet) { sheet.file.erase(sheet.file.size() - 5, 1); };
+  const auto offset = [](rt::Sheet& sheet) { sheet.offset += 1; };
+  const auto size = [](rt::Sheet& sheet) { sheet.height -= 1; };
+  for (const auto damage : {+name, +offset, +size}) {
+    rt::Art damaged = art;
+    damage(damaged.sheets.back());
+    rt::savePack(pack, damaged);
+    expectRefusal("", "art.pack is damaged");
+  }
+  rt::savePack(pack, art);
+  const std::filesystem::path sheet = folder / "moved/assets" / art.sheets.back().file;
+  std::filesystem::resize_file(sheet, std::filesystem::file_size(sheet) - 1);
+  expectRefusal("", "art.pack is damaged");
   std::filesystem::resize_file(pack, 1000);
   expectRefusal("", "art.pack is damaged");
   std::filesystem::remove_all(folder / "moved/assets");
   expectRefusal("", "art.pack");
+}
+
+TEST_F(Installed, StopsInOneLineAtADamagedPicture) {
+  const std::filesystem::path sheet = folder / "moved/assets/host-preloader.sheet";
+  std::string bytes = rt::readFile(sheet);
+  bytes[bytes.size() / 2] ^= 0x10;
+  rt::writeFile(sheet, bytes);
+  const tests::Desktop desktop(800, 480);
+  const auto [status, output] =
+      Process(desktop.environment() + "SDL_AUDIODRIVER=dummy timeout 60 " + skollo()).finish();
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(output, testing::MatchesRegex("skollo: .*/host-preloader.sheet is damaged\n"));
 }
 
 TEST_F(Installed, SaysOnceThatItPlaysSilentlyWithoutASoundDevice) {
