@@ -27,10 +27,7 @@ void runMainLoop(rt::Stage& stage, SdlDevice& device) {
     const int wait = input.shown() ? millisecondsUntil(clock.nextTick()) : kForever;
     SDL_Event event;
     for (bool any = SDL_WaitEventTimeout(&event, wait); any; any = SDL_PollEvent(&event)) {
-      if (event.type == SDL_RENDER_DEVICE_RESET) device.window().forgetTextures();
-      if (event.type == SDL_RENDER_TARGETS_RESET ||
-          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED))
-        device.window().forgetPicture();
+      device.window().handle(event);
       input.handle(event);
     }
     if (!input.active()) device.allowSleep();

@@ -77,12 +77,21 @@ void Window::paint(const rt::Stage& stage) {
   SDL_Rect pixels{};
   SDL_GetRendererOutputSize(renderer_.get(), &pixels.w, &pixels.h);
   stage.paint(picture_);
-  const bool resized = pixels.w != shownSize_.w || pixels.h != shownSize_.h;
+  const bool sameSize = pixels.w == shownSize_.w && pixels.h == shownSize_.h;
   shownSize_ = pixels;
-  if (subBuffer_ && !swapNext_ && !resized) return mendInPlace(stage, pixels);
-  if (!subBuffer_ && keepPicture(pixels)) return mendKept(stage, pixels);
+  if (!subBuffer_) return keepPicture(pixels) ? mendKept(stage, pixels) : paintWhole(stage, pixels);
 
-  // Whole, and swapped, which also tells the driver of a new size.
+  // The back buffer holds the last picture only once the X server, SDL and the last swap agree
+  // on its size: the driver may give it a new size, and so new and empty pixels, after any swap.
+  const SDL_Rect server = subBuffer_->size();
+  const bool settled = sameSize && server.w == pixels.w && server.h == pixels.h;
+  if (settled && !swapNext_) return mendInPlace(stage, pixels);
+  paintWhole(stage, pixels);
+  swapNext_ = !settled;
+}
+
+// Swapped, which also tells the driver of a new size.
+void Window::paintWhole(const rt::Stage& stage, const SDL_Rect& pixels) {
   painter_.paint(picture_, stage.view, pixels);
   screenfuls_ = painter_.screenfuls();
   SDL_RenderPresent(renderer_.get());
@@ -110,7 +119,8 @@ void Window::mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels) {
   const rt::Rect mended = mend(stage, pixels);
   screenfuls_ = painter_.screenfuls();
   SDL_RenderFlush(renderer_.get());
-  subBuffer_->copy(mended, pixels.h);
+  // Refused where the window has just changed size under it: then it is painted whole again.
+  if (!subBuffer_->copy(mended, pixels.h)) swapNext_ = true;
 }
 
 void Window::mendKept(const rt::Stage& stage, const SDL_Rect& pixels) {
@@ -137,9 +147,20 @@ bool Window::keepPicture(const SDL_Rect& pixels) {
   return true;
 }
 
-void Window::forgetTextures() {
-  painter_.forgetTextures();
-  forgetPicture();
+void Window::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_RENDER_DEVICE_RESET: painter_.forgetTextures(); return forgetPicture();
+    case SDL_RENDER_TARGETS_RESET: return forgetPicture();
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        // What a hidden or covered window showed is gone, and a window shown again may have
+        // missed pictures while the window manager was busy with it.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return forgetPicture();
+      }
+  }
 }
 
 void Window::forgetPicture() {

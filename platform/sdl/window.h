@@ -23,10 +23,11 @@ class Window {
   // In the units of the mouse, which on a high-density screen are larger than its pixels.
   rt::Resolution size() const;
   void show(const rt::Stage& stage);
-  // After the GPU has lost them.
-  void forgetTextures();
+  // What the window and the renderer tell of what they lost.
+  void handle(const SDL_Event& event);
   // When what the window shows is lost, as when it is uncovered: the next picture is painted whole.
   void forgetPicture();
+  SDL_Window* sdlWindow() const { return window_.get(); }
   // How many times over the last picture painted the screen, layer upon layer.
   float screenfuls() const { return screenfuls_; }
   long triangles() const { return painter_.triangles(); }
@@ -45,7 +46,7 @@ class Window {
   // The picture is kept, and only what changes is painted again: in the back buffer itself where
   // a part of it can be shown, or else on a texture that is copied there.
   std::unique_ptr<SubBufferCopy> subBuffer_;
-  bool swapNext_ = true;    // a swap leaves the back buffer holding anything
+  bool swapNext_ = true;    // the back buffer may not hold the last picture
   bool rehearsed_ = false;  // the renderer has tried each way of drawing on what is mended
   SDL_Rect shownSize_{};
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};
@@ -53,6 +54,7 @@ class Window {
   float screenfuls_ = 0;
 
   void paint(const rt::Stage& stage);
+  void paintWhole(const rt::Stage& stage, const SDL_Rect& pixels);
   rt::Rect mend(const rt::Stage& stage, const SDL_Rect& pixels);
   void mendInPlace(const rt::Stage& stage, const SDL_Rect& pixels);
   void mendKept(const rt::Stage& stage, const SDL_Rect& pixels);

@@ -20,6 +20,8 @@ class Desktop {
     return "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display_ + " " +
            cachesIn(home_.path());
   }
+  const std::string& display() const { return display_; }
+  const std::filesystem::path& home() const { return home_.path(); }
   // Returns what it printed.
   std::string xdotool(const std::string& arguments) const;
   // Of the whole screen.

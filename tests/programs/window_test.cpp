@@ -1,0 +1,256 @@
+// The kept picture in the game's real window, as the X server shows it, through what a user does to
+// the window.
+
+#include "platform/sdl/window.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "game/skollo.h"
+#include "platform/sdl/input.h"
+#include "tests/programs/desktop.h"
+#include "tests/support/player.h"
+
+// Last, for its macros.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// In 255ths, as the kept picture offscreen is allowed: the pieces of a cut sprite round on their
+// own, and a veil laid over in steps rounds at each of them.
+constexpr int kNear = 3;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+class RealWindow : public testing::TestWithParam<const char*> {
+ protected:
+  RealWindow() {
+    setenv("DISPLAY", desktop_.display().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    const std::string cache = desktop_.home() / "cache";
+    for (const char* name : {"XDG_CACHE_HOME", "MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"})
+      setenv(name, cache.c_str(), 1);
+    setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+  }
+  ~RealWindow() override { unsetenv("SDL_RENDER_DRIVER"); }
+
+  void open(rt::Resolution size) {
+    window_.emplace(play::art(), platform::Window::Options{size});
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window_->sdlWindow(), &system));
+    display_ = system.info.x11.display;
+    xWindow_ = system.info.x11.window;
+    player_.startLevel(1);
+  }
+
+  bool rendererIs(const char* name) const {
+    SDL_RendererInfo info{};
+    SDL_Renderer* renderer = SDL_GetRenderer(window_->sdlWindow());
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           std::string_view(info.name) == name;
+  }
+
+  // As the main loop does: what has happened to the window, then a tick and a picture.
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        window_->handle(event);
+        input_.handle(event);
+      }
+      if (!input_.shown()) continue;
+      player_.tick();
+      window_->show(player_.stage);
+    }
+  }
+
+  // Plays on until the window is as asked, which takes the window manager a moment.
+  void until(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      frames(1);
+      std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(done());
+  }
+
+  XWindowAttributes attributes() const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, xWindow_, &attributes);
+    return attributes;
+  }
+
+  bool sized(int width, int height) {
+    const XWindowAttributes now = attributes();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_->sdlWindow(), &w, &h);
+    return now.width == width && now.height == height && w == width && h == height;
+  }
+
+  // What the X server shows in the window; nothing if it is not wholly on the screen.
+  Picture shown() const {
+    const XWindowAttributes now = attributes();
+    if (now.map_state != IsViewable) return {};
+    const auto refuse = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image = XGetImage(display_, xWindow_, 0, 0, now.width, now.height, AllPlanes, ZPixmap);
+    XSetErrorHandler(refuse);
+    if (!image) return {};
+    Picture picture{now.width, now.height};
+    for (int y = 0; y < now.height; ++y)
+      for (int x = 0; x < now.width; ++x) picture.pixels.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return picture;
+  }
+
+  // After some frames more, at the game's pace, what the window shows is what painting that frame
+  // afresh shows.
+  void expectTrueAfter(const std::string& what) {
+    for (int i = 0; i < 12; ++i) {
+      frames(1);
+      std::this_thread::sleep_for(33ms);
+    }
+    const Picture mended = shown();
+    window_->forgetPicture();
+    window_->show(player_.stage);
+    const Picture painted = shown();
+    ASSERT_FALSE(mended.pixels.empty()) << what << ": the window cannot be seen whole";
+    ASSERT_EQ(mended.pixels.size(), painted.pixels.size()) << what;
+    int changed = 0, worst = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < mended.pixels.size(); ++i) {
+      int difference = 0;
+      for (const int shift : {0, 8, 16})
+        difference = std::max(difference, std::abs(int(mended.pixels[i] >> shift & 255) -
+                                                   int(painted.pixels[i] >> shift & 255)));
+      if (difference > kNear) ++changed;
+      if (difference > worst) worst = difference, at = i;
+    }
+    EXPECT_EQ(changed, 0) << what << " on " << player_.screen()
+                          << (game::Skollo::Paused ? " paused, " : ", ") << mended.width << "x"
+                          << mended.height << ": the worst by " << worst << " at ("
+                          << at % mended.width << ", " << at / mended.width << ")";
+  }
+
+  // As a window manager is asked to by the user's keys or the window's title bar.
+  void setState(bool on, const char* state, const char* other = nullptr) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xWindow_;
+    event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = on ? 1 : 0;
+    event.xclient.data.l[1] = long(XInternAtom(display_, state, False));
+    event.xclient.data.l[2] = other ? long(XInternAtom(display_, other, False)) : 0;
+    event.xclient.data.l[3] = 1;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+  }
+
+  void resize(int width, int height) {
+    desktop_.xdotool("windowsize " + std::to_string(xWindow_) + " " + std::to_string(width) + " " +
+                     std::to_string(height));
+    until([&] { return sized(width, height); });
+  }
+
+  // Another window over it for a moment, as a dialog would be.
+  void cover() {
+    const XWindowAttributes now = attributes();
+    ::Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display_, xWindow_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    XSetWindowAttributes above{};
+    above.override_redirect = True;
+    above.background_pixel = 0xff00ff;
+    const ::Window other =
+        XCreateWindow(display_, DefaultRootWindow(display_), x + now.width / 4, y + now.height / 4,
+                      now.width / 2, now.height / 2, 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWOverrideRedirect | CWBackPixel, &above);
+    XMapRaised(display_, other);
+    XSync(display_, False);
+    frames(5);
+    std::this_thread::sleep_for(100ms);
+    XDestroyWindow(display_, other);
+    XSync(display_, False);
+    std::this_thread::sleep_for(100ms);
+  }
+
+  void pushEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+  }
+
+  bool minimised() { return SDL_GetWindowFlags(window_->sdlWindow()) & SDL_WINDOW_MINIMIZED; }
+
+  const tests::Desktop desktop_{1400, 900};
+  play::Player player_;
+  std::optional<platform::Window> window_;
+  platform::Input input_{player_.stage};
+  Display* display_ = nullptr;
+  ::Window xWindow_ = 0;
+};
+
+TEST_P(RealWindow, KeepsThePictureTrueThroughWhatIsDoneToIt) {
+  open({1200, 720});
+  if (!rendererIs(GetParam())) GTEST_SKIP() << "no " << GetParam() << " renderer here";
+  expectTrueAfter("the first pictures");
+
+  for (bool paused : {false, true}) {
+    if (paused) {
+      desktop_.xdotool("windowminimize " + std::to_string(xWindow_));
+      until([&] { return minimised(); });
+      desktop_.xdotool("windowactivate " + std::to_string(xWindow_));
+      until([&] { return !minimised() && attributes().map_state == IsViewable; });
+      ASSERT_TRUE(game::Skollo::Paused);
+      expectTrueAfter("minimising and restoring");
+    }
+    resize(1000, 600);
+    expectTrueAfter("a smaller size");
+    resize(1200, 720);
+    expectTrueAfter("the size again");
+    setState(true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+    until([&] { return attributes().width > 1200; });
+    expectTrueAfter("maximising");
+    setState(false, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+    until([&] { return sized(1200, 720); });
+    expectTrueAfter("unmaximising");
+    setState(true, "_NET_WM_STATE_FULLSCREEN");
+    until([&] { return sized(1400, 900); });
+    expectTrueAfter("full screen");
+    setState(false, "_NET_WM_STATE_FULLSCREEN");
+    until([&] { return sized(1200, 720); });
+    expectTrueAfter("leaving full screen");
+    cover();
+    expectTrueAfter("being covered and uncovered");
+    pushEvent(SDL_RENDER_TARGETS_RESET);
+    expectTrueAfter("losing the render targets");
+    pushEvent(SDL_RENDER_DEVICE_RESET);
+    expectTrueAfter("losing the render device");
+  }
+}
+
+// The window manager has the last word on the size, and may give another before the first picture.
+TEST_P(RealWindow, KeepsThePictureTrueAtASizeOtherThanAsked) {
+  open({1200, 720});
+  if (!rendererIs(GetParam())) GTEST_SKIP() << "no " << GetParam() << " renderer here";
+  desktop_.xdotool("windowsize " + std::to_string(xWindow_) + " 1100 700");
+  expectTrueAfter("the window manager's size");
+  EXPECT_TRUE(sized(1100, 700));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, testing::Values("opengl", "opengles2", "software"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
