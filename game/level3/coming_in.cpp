@@ -63,11 +63,13 @@ void level3::directComingIn(Director clip) {
     s.level.mom1->gotoAndStop("talk");
     s.host.gotoAndStop("lookdad");
   });
-  clip("yougotcold_935").endsAt(40, [](Scene& s) {
-    s.level.orders.busy = false;
-    s.level.dozi.settle();
-    sendAll({s.level.pomli1, &s.host}, "normal");
-  });
+  clip("yougotcold_935")
+      .at(38, [](Scene& s) { s.level.bookonsofa->gotoAndStop("down"); })
+      .endsAt(40, [](Scene& s) {
+        s.level.orders.busy = false;
+        s.level.dozi.settle();
+        sendAll({s.level.pomli1, &s.host}, "normal");
+      });
 }
 
 }  // namespace game

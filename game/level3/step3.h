@@ -63,6 +63,7 @@ class Step3_Skollo : public FriendsLevel {
 
   // The room.
   Clip* const picture = child("picture");
+  Clip* const bookonsofa = child("bookonsofa");
   Clip* const sweater1 = child("sweater1");
   Clip* const sweater2 = child("sweater2");
   Clip* const sweater3 = child("sweater3");
