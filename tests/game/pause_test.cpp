@@ -92,6 +92,23 @@ TEST_F(Pause, NoPressReachesThePausedLevelAndItsPictureStandsStill) {
   EXPECT_EQ(exits(), 1u);
 }
 
+// The paused level's clock, heart and score tell a parent how far the child has come.
+TEST_F(Pause, LeavesTheClockTheHeartAndTheScoreInSight) {
+  for (int number = 1; number <= Skollo::maxLevel; ++number) {
+    player.title()->startAtLevel(number);
+    player.tick();
+    player.title()->pauseGame();
+    const game::Level& level = *player.level();
+    const rt::DisplayObject* hud[] = {level.textField("txtTime"), player.find("gameBar"),
+                                      level.textField("scoreText")};
+    for (const char* button : {"btnPlay", "btnClose"})
+      for (const rt::DisplayObject* shown : hud)
+        EXPECT_FALSE(player.get(button).bounds().overlaps(shown->bounds()))
+            << button << " over " << shown->name << " in level " << number;
+    player.title()->unpauseGame();
+  }
+}
+
 TEST_F(Pause, TheEndBoxIsOnlyMutedAndAbandoningItLeavesNothingBehind) {
   player.title()->startAtLevel(1);
   Guide(player).playToEnd();
