@@ -37,3 +37,6 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 set(CMAKE_INSTALL_RPATH $ORIGIN)
 set(ASSETS ${CMAKE_BINARY_DIR}/assets)
+
+# Fonts and graphics drivers keep their caches here, out of the home of whoever builds and tests.
+set(CACHES ${CMAKE_BINARY_DIR}/cache)

@@ -166,12 +166,14 @@ std::string nameOf(const testing::TestParamInfo<Button>& info) {
   for (const char c : std::string(info.param.name) + " on " + info.param.where) {
     if (std::isalnum(static_cast<unsigned char>(c)))
       name += startsWord ? static_cast<char>(std::toupper(c)) : c;
+    else if (c == '.')
+      name += '_';  // as in soundBn_s1, the path with its dot
     startsWord = c == ' ';
   }
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryButton, DoubleTap, testing::ValuesIn(kButtons), nameOf);
+INSTANTIATE_TEST_SUITE_P(Buttons, DoubleTap, testing::ValuesIn(kButtons), nameOf);
 
 }  // namespace
 }  // namespace play

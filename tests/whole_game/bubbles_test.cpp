@@ -59,6 +59,10 @@ struct Asking {
   const char* zone;   // and where to
 };
 
+void PrintTo(const Asking& asking, std::ostream* out) {
+  *out << asking.bubble << " asking " << asking.request << " in level " << asking.level;
+}
+
 class BubblePress : public testing::TestWithParam<Asking> {
  protected:
   // Moves the bubble so that a press on `at` lands on it.

@@ -13,6 +13,10 @@ struct LevelFacts {
   int storyUnits;  // enough of the clock to play it from any point
 };
 
+void PrintTo(const LevelFacts& facts, std::ostream* out) {
+  *out << "level " << facts.number << ", " << facts.score << " points";
+}
+
 class Toddler : public testing::TestWithParam<LevelFacts> {};
 
 std::pair<int, int> seeds() {
@@ -76,6 +80,8 @@ TEST_P(Toddler, ASeedReplaysExactly) {
 INSTANTIATE_TEST_SUITE_P(Levels, Toddler,
                          testing::Values(LevelFacts{1, 4700, 125}, LevelFacts{2, 2700, 90},
                                          LevelFacts{3, 4400, 125}),
-                         [](const auto& info) { return std::to_string(info.param.number); });
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.number);
+                         });
 
 }  // namespace
