@@ -42,13 +42,38 @@ install_packages() {
   }
 }
 
-# build <folder> <target> [cmake option]...
+# Warnings stop CI's build and nobody else's. Each run says which it wants, or the cache keeps the last.
+warnings() {
+  if [[ ${CI:-} ]]; then echo -DSKOLLO_WERROR=ON; else echo -DSKOLLO_WERROR=OFF; fi
+}
+
+# Whether the folder was configured with these -DNAME=VALUE options.
+configured_as() {
+  local cache=$1/CMakeCache.txt option name value
+  [[ -f $1/build.ninja && -f $cache ]] || return 1
+  for option in "${@:2}"; do
+    name=${option#-D} value=${option#*=}
+    name=${name%%=*} name=${name%%:*}
+    [[ $option == -D*=* && $(sed -n "s/^$name:[A-Z]*=//p" "$cache") == "$value" ]] || return 1
+  done
+}
+
+# Fits what the build and the tests print to the terminal, or to 100 columns elsewhere.
+fit_lines() {
+  local rows columns=0
+  if [[ -t 1 ]]; then read -r rows columns < <(stty size </dev/tty 2>/dev/null) || columns=0; fi
+  awk -v columns="${columns:-0}" -f tools/fit_lines.awk
+}
+
+# build <folder> <target> [cmake option]...: ninja configures again by itself when CMake's files change.
 build() {
-  CMAKE_GENERATOR=Ninja cmake -B "$1" --log-level=WARNING "${@:3}"
-  cmake --build "$1" --target "$2" --parallel "${JOBS:-$(nproc)}"
+  configured_as "$1" "${@:3}" ||
+    CMAKE_GENERATOR=Ninja cmake -B "$1" --log-level=WARNING "${@:3}" 2>&1 | fit_lines
+  cmake --build "$1" --target "$2" --parallel "${JOBS:-$(nproc)}" 2>&1 | fit_lines
 }
 
 # run_tests <folder> [ctest option]...
 run_tests() {
-  ctest --test-dir "$1" --parallel "${JOBS:-$(nproc)}" --output-on-failure --no-tests=error "${@:2}"
+  ctest --test-dir "$1" --parallel "${JOBS:-$(nproc)}" --output-on-failure --no-tests=error "${@:2}" 2>&1 |
+    fit_lines
 }
