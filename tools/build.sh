@@ -19,7 +19,7 @@ install_packages() {
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
       echo "Installing the packages needs root or sudo. As root, run:" \
-        "apt-get install --no-install-recommends ${missing[*]}" >&2
+        "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       return 1
     fi
     apt=(sudo "${apt[@]}")
