@@ -13,8 +13,9 @@ namespace {
 // Draws each frame that a player ticks, 30 a second, and writes down what it took.
 class Timekeeper {
  public:
-  Timekeeper(play::Player& player, platform::Window& window, Games& games)
-      : player_(player), window_(window), games_(games) {}
+  Timekeeper(play::Player& player, platform::Window& window, Games& games,
+             const std::function<void()>& betweenScreens)
+      : player_(player), window_(window), games_(games), betweenScreens_(betweenScreens) {}
 
   void operator()() {
     SDL_PumpEvents();
@@ -29,11 +30,17 @@ class Timekeeper {
     figures.mebibytes = std::max(figures.mebibytes, residentMebibytes());
     if (changed) {
       figures.entry = std::max(figures.entry, frame.clock);
-    } else {
+    } else if (!std::exchange(afterBareWindow_, false)) {
       figures.frames.push_back(frame);
       figures.ticks.push_back(tick);
       figures.screenfuls.push_back(window_.screenfuls());
       figures.triangles.push_back(window_.triangles());
+    }
+    if (changed) {
+      betweenScreens_();
+      pacer_ = Pacer();
+      // The next frame finds the rasteriser idle and its caches cold, as no frame in play does.
+      afterBareWindow_ = true;
     }
   }
 
@@ -41,15 +48,18 @@ class Timekeeper {
   play::Player& player_;
   platform::Window& window_;
   Games& games_;
+  std::function<void()> betweenScreens_;
   Pacer pacer_;
   std::string shown_;
+  bool afterBareWindow_ = false;
 };
 
 void pushEvent(SDL_Event event) { SDL_PushEvent(&event); }
 
 }  // namespace
 
-Games playGames(const platform::Window::Options& options, int count) {
+Games playGames(const platform::Window::Options& options, int count,
+                const std::function<void()>& betweenScreens) {
   platform::SdlDevice real(play::art(), options);
   real.window().show(rt::Stage(play::art(), real, 0));
   real.openSpeaker();
@@ -57,7 +67,7 @@ Games playGames(const platform::Window::Options& options, int count) {
   player.device.sound = &real.audio();
 
   Games games;
-  player.onTick = Timekeeper(player, real.window(), games);
+  player.onTick = Timekeeper(player, real.window(), games, betweenScreens);
   player.startGame();
   for (int game = 0; game < count; ++game) {
     player.tick(60);

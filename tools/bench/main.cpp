@@ -2,6 +2,7 @@
 // benchmark and not a test: a limit that is missed is marked, and that is all. The ratios are of
 // one run, so that whatever else the machine is doing weighs on both.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -25,6 +26,23 @@ void printScreens(const Games& games, const BareWindow& bare) {
                 median(screen.frames).cpu, screen.worstFrame(), median(screen.ticks), screen.entry,
                 screen.mebibytes, median(screen.screenfuls), std::ranges::max(screen.screenfuls),
                 median(screen.triangles));
+}
+
+BareWindow typical(const std::vector<BareWindow>& samples) {
+  std::vector<Cost> frames;
+  std::vector<double> mebibytes;
+  for (const BareWindow& sample : samples) {
+    frames.push_back(sample.frame);
+    mebibytes.push_back(sample.mebibytes);
+  }
+  return {median(frames), median(mebibytes)};
+}
+
+void printSamples(const std::vector<BareWindow>& samples) {
+  const auto [fewest, most] = std::ranges::minmax(samples, {}, [](auto& s) { return s.frame.cpu; });
+  std::printf(
+      "The bare window, %zu times between the screens: %.2f to %.2f ms on the processors.\n",
+      samples.size(), fewest.frame.cpu, most.frame.cpu);
 }
 
 void printFigure(const char* what, double value, double limit, const char* unit) {
@@ -86,9 +104,13 @@ int main(int argc, char** argv) try {
   std::printf("Frames at 30 a second; on the processors, all threads, over the whole frame.\n");
 
   const Launches launches = timeLaunches(window.size);
-  const BareWindow bare = runBareWindow(window.size);
-  const Games games = playGames(window, count);
+  // One sample of the bare window moves with whatever else the machine is doing just then.
+  std::vector<BareWindow> samples;
+  const Games games =
+      playGames(window, count, [&] { samples.push_back(runBareWindow(window.size)); });
+  const BareWindow bare = typical(samples);
   printScreens(games, bare);
+  printSamples(samples);
   std::printf("\nFirst picture after %.0f ms; the bare window's after %.0f ms.\n", launches.game,
               launches.bare);
   printFigure("launch / bare", launches.game / launches.bare, 1.1, "");
