@@ -42,7 +42,7 @@ install_packages() {
   }
 }
 
-# Warnings stop CI's build and nobody else's. Each run says which it wants, or the cache keeps the last.
+# Warnings stop CI's build and nobody else's. Each run says which: the cache would keep the last.
 warnings() {
   if [[ ${CI:-} ]]; then echo -DSKOLLO_WERROR=ON; else echo -DSKOLLO_WERROR=OFF; fi
 }
@@ -58,14 +58,17 @@ configured_as() {
   done
 }
 
-# Fits what the build and the tests print to the terminal, or to 100 columns elsewhere.
+# Fits what the build and the tests print to the terminal, or to 100 columns elsewhere. A terminal
+# that cannot wipe a line gets the latter.
 fit_lines() {
   local rows columns=0
-  if [[ -t 1 ]]; then read -r rows columns < <(stty size </dev/tty 2>/dev/null) || columns=0; fi
+  if [[ -t 1 && ${TERM:-dumb} != dumb ]]; then
+    read -r rows columns < <(stty size </dev/tty 2>/dev/null) || columns=0
+  fi
   awk -v columns="${columns:-0}" -f tools/fit_lines.awk
 }
 
-# build <folder> <target> [cmake option]...: ninja configures again by itself when CMake's files change.
+# build <folder> <target> [cmake option]...: ninja configures again itself when CMake files change.
 build() {
   configured_as "$1" "${@:3}" ||
     CMAKE_GENERATOR=Ninja cmake -B "$1" --log-level=WARNING "${@:3}" 2>&1 | fit_lines
@@ -74,6 +77,6 @@ build() {
 
 # run_tests <folder> [ctest option]...
 run_tests() {
-  ctest --test-dir "$1" --parallel "${JOBS:-$(nproc)}" --output-on-failure --no-tests=error "${@:2}" 2>&1 |
-    fit_lines
+  ctest --test-dir "$1" --parallel "${JOBS:-$(nproc)}" --output-on-failure --no-tests=error \
+    "${@:2}" 2>&1 | fit_lines
 }

@@ -1,8 +1,8 @@
 # What the build and the tests print, made to fit: awk -v columns=N -f fit_lines.awk
 #
 # A step that went well (a build step, a passing test, a configure line) is one short line; on a
-# terminal (columns > 0) the next one writes over it, and the last is wiped. Anything else, such as a
-# compiler's message, a failing test and its output, or the summary, comes as it is and stays.
+# terminal (columns > 0) the next one writes over it, and the last is wiped. Anything else, such as
+# a compiler's message, a failing test and its output, or the summary, comes as it is and stays.
 # Nothing is left of a build that had nothing to do.
 
 BEGIN { width = columns > 0 ? columns - 1 : 100 }
