@@ -97,11 +97,10 @@ void level1::directDressing(Director clip) {
         if (s.level.creamCount < 4) return s.level.attachCream();
         s.level.creamCount = 0;
         s.level.isClickable = false;
+        s.level.cream->gotoAndStop(1);
         s.level.ohint.open("h_move");
         s.level.dadpomli->gotoAndStop("rubcream");
       });
-  // The last dab done, the tube is on the shelf again once the hand that takes it there lets go.
-  clip("creamBackOnShelf").endsAt(10, [](Scene& s) { s.level.cream->gotoAndStop(1); });
 
   clip("wearshos_286").endsAt(45, [](Scene& s) {
     s.level.showOHint("h_gloves");
