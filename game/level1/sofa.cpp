@@ -54,7 +54,8 @@ void Step1_Skollo::addSofaRequests() {
       .onPick([this] { Dmummy->gotoAndStop(2); })
       .bring(Dmummy, "placeonsofa")
       .then([this] {
-        mom1->gotoAndStop("sitdown");
+        mom1->gotoAndStop("normal");
+        cookies->gotoAndStop(1);
         smokeAnim->gotoAndPlay(2);
       });
 
@@ -98,10 +99,6 @@ void level1::directSofa(Director clip) {
   clip("pomonsofa_95").body(kPomliVoice);
   clip("cookiplatecopy_227").pressable({1, 2, 3}).taken({4, 5});
 
-  // The plate is on the chest once it leaves her hand.
-  clip("momSetsDownCookies")
-      .at(7, [](Scene& s) { s.level.cookies->gotoAndStop(1); })
-      .endsAt(18, [](Scene& s) { s.host.gotoAndStop("normal"); });
   clip("Mc_smoke_399").restsAt(1).restsAt(53).at(30, [](Scene& s) {
     s.level.pomli.settle("looksofa");
     s.level.hint->moveTo({375, 230});
