@@ -23,10 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// In 255ths, as the kept picture offscreen is allowed: the pieces of a cut sprite round on their
-// own, and a veil laid over in steps rounds at each of them.
-constexpr int kNear = 3;
-
 struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
@@ -121,7 +117,7 @@ class RealWindow : public testing::TestWithParam<const char*> {
   }
 
   // After some frames more, at the game's pace, what the window shows is what painting that frame
-  // afresh shows.
+  // afresh shows, as near as a kept picture offscreen must be.
   void expectTrueAfter(const std::string& what) {
     for (int i = 0; i < 12; ++i) {
       frames(1);
@@ -136,11 +132,8 @@ class RealWindow : public testing::TestWithParam<const char*> {
     int changed = 0, worst = 0;
     std::size_t at = 0;
     for (std::size_t i = 0; i < mended.pixels.size(); ++i) {
-      int difference = 0;
-      for (const int shift : {0, 8, 16})
-        difference = std::max(difference, std::abs(int(mended.pixels[i] >> shift & 255) -
-                                                   int(painted.pixels[i] >> shift & 255)));
-      if (difference > kNear) ++changed;
+      const int difference = tests::worstChannel(mended.pixels[i], painted.pixels[i]);
+      if (difference > tests::kMendedNear) ++changed;
       if (difference > worst) worst = difference, at = i;
     }
     EXPECT_EQ(changed, 0) << what << " on " << player_.screen()

@@ -8,6 +8,18 @@ extern "C" void __lsan_enable() __attribute__((weak));
 
 namespace tests {
 
+// How far a kept picture, mended, may be from one painted afresh, in 255ths of a channel: the
+// pieces of a cut sprite round on their own, and a veil laid over in steps rounds at each of them.
+constexpr int kMendedNear = 3;
+
+// The largest difference between two pixels in any of their colour channels.
+inline int worstChannel(Uint32 one, Uint32 other) {
+  int worst = 0;
+  for (const int shift : {0, 8, 16})
+    worst = std::max(worst, std::abs(int(one >> shift & 255) - int(other >> shift & 255)));
+  return worst;
+}
+
 // The game's own kind of renderer, as the tools take pictures with it. The GL driver keeps what it
 // sets up to the end, which is not this game's leak.
 struct OffscreenPicture {

@@ -7,17 +7,6 @@
 
 namespace {
 
-// In 255ths: the pieces of a cut sprite round on their own, and a veil laid over in steps rounds
-// at each of them.
-constexpr int kNear = 3;
-
-int worstChannel(Uint32 one, Uint32 other) {
-  int worst = 0;
-  for (const int shift : {0, 8, 16})
-    worst = std::max(worst, std::abs(int(one >> shift & 255) - int(other >> shift & 255)));
-  return worst;
-}
-
 // A kept picture, mended on every tick of a whole game, looks as one painted afresh.
 TEST(Mending, KeepsThePictureAsIfPaintedAgain) {
   tests::OffscreenPicture picture({0, 0, 1280, 720});
@@ -47,7 +36,8 @@ TEST(Mending, KeepsThePictureAsIfPaintedAgain) {
     int worst = 0, changed = 0;
     std::size_t at = 0;
     for (std::size_t i = 0; i < mended.size(); ++i)
-      if (const int difference = worstChannel(mended[i], painted[i]); difference > kNear) {
+      if (const int difference = tests::worstChannel(mended[i], painted[i]);
+          difference > tests::kMendedNear) {
         ++changed;
         if (difference > worst) worst = difference, at = i;
       }
