@@ -1,5 +1,6 @@
 // storyboard: plays a level by taps, and saves a picture of every request and a strip of every
-// action.
+// action. `--every` films an action each time it plays, not only the first; `--ticks A-B` also
+// saves every single tick from A to B, counted from the level's start, a picture each.
 
 #include <iostream>
 #include <map>
@@ -17,8 +18,23 @@ constexpr int kStripLength = 12, kStripColumns = 4, kPageWidth = 1600;
 
 class Storyboard {
  public:
-  Storyboard(play::Player& player, fs::path folder) : player_(player), folder_(std::move(folder)) {
+  struct Options {
+    bool everyPlay = false;
+    int firstTick = -1, lastTick = -1;
+  };
+
+  Storyboard(play::Player& player, fs::path folder, Options options)
+      : player_(player), folder_(std::move(folder)), options_(options) {
     fs::create_directories(folder_);
+  }
+
+  void tick() {
+    ++ticks_;
+    if (ticks_ >= options_.firstTick && ticks_ <= options_.lastTick) {
+      const std::string number = std::to_string(100000 + ticks_).substr(1);
+      camera_.save(folder_ / ("tick-" + number + ".png"), {shoot()}, 1200, 720);
+    }
+    watchActions();
   }
 
   // A step that takes many moves is pictured once.
@@ -35,7 +51,7 @@ class Storyboard {
     std::map<std::string, Action> running;
     if (const rt::Clip* level = player_.level()) findActions(*level, running);
     for (auto& [name, action] : running) {
-      Action& filmed = actions_.try_emplace(name, Action{{before_}, {}}).first->second;
+      Action& filmed = actions_.try_emplace(name, Action{{before_}, {}, ticks_}).first->second;
       filmed.area = filmed.area.joined(action.area);
     }
     for (auto it = actions_.begin(); it != actions_.end();) {
@@ -64,6 +80,7 @@ class Storyboard {
   struct Action {
     std::vector<Shot> shots;  // from the frame before it to the frame after
     rt::Rect area;
+    int firstTick = 0;
   };
 
   Shot shoot() const {
@@ -99,29 +116,51 @@ class Storyboard {
     for (int i = 0; i < count; ++i)
       strip.push_back({action.shots[i * last / (count - 1)].list, view});
     const int width = kPageWidth / kStripColumns;
-    camera_.save(file(name), strip, width, width * h / w, kStripColumns);
-    filmed_.insert(name);
+    const std::string when = options_.everyPlay ? "-t" + std::to_string(action.firstTick) : "";
+    camera_.save(file(name + when), strip, width, width * h / w, kStripColumns);
+    if (!options_.everyPlay) filmed_.insert(name);
   }
 
   play::Player& player_;
   fs::path folder_;
+  Options options_;
   tools::Camera camera_{play::art()};
   std::vector<Shot> pictured_;
   std::string lastName_;
   std::map<std::string, Action> actions_;
   std::set<std::string> filmed_;
   Shot before_ = shoot();
-  int files_ = 0;
+  int files_ = 0, ticks_ = 0;
 };
+
+Storyboard::Options options(int argc, char** argv) {
+  Storyboard::Options options;
+  for (int i = 3; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--every") {
+      options.everyPlay = true;
+    } else if (option == "--ticks" && i + 1 < argc) {
+      const std::string range = argv[++i];
+      const std::size_t dash = range.find('-');
+      options.firstTick = std::stoi(range.substr(0, dash));
+      options.lastTick =
+          dash == std::string::npos ? options.firstTick : std::stoi(range.substr(dash + 1));
+    } else {
+      throw std::runtime_error("unknown option " + option);
+    }
+  }
+  return options;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 3) throw std::runtime_error("usage: storyboard LEVEL FOLDER");
+  if (argc < 3) throw std::runtime_error("usage: storyboard LEVEL FOLDER [--every] [--ticks A-B]");
+  const Storyboard::Options chosen = options(argc, argv);
   play::Player player;
   player.startLevel(std::stoi(argv[1]));
-  Storyboard board(player, argv[2]);
-  player.onTick = [&] { board.watchActions(); };
+  Storyboard board(player, argv[2], chosen);
+  player.onTick = [&] { board.tick(); };
 
   play::Guide guide(player);
   guide.beforeTake = [&](const play::Step& step) { board.picture(step.request); };
