@@ -1,11 +1,12 @@
 #pragma once
 
-// The baker's packs: plain data written and read back by the same build. A type that holds strings
-// or vectors lists its members once, in `void fields(auto& archive)`, for both directions.
+// The baker's packs: plain data written and read back by the same build. A struct lists its members
+// once, in `void fields(auto& archive)`, for both directions.
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,20 +28,35 @@ class Archive {
   }
 
  private:
+  // Numbers are copied whole, and so are runs of them, but never a struct: its padding would be
+  // written from memory never set, and two bakes of the same art would differ.
   template <class T>
   void visit(T& value) {
     auto& self = static_cast<Direction&>(*this);
-    if constexpr (std::is_trivially_copyable_v<T>) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
       self.bytes(&value, sizeof value);
+    } else if constexpr (requires { value.fields(*this); }) {
+      value.fields(*this);
     } else if constexpr (requires { value.resize(0); }) {
       auto count = static_cast<std::uint32_t>(value.size());
       self.bytes(&count, sizeof count);
       self.expect(count);
       value.resize(count);
-      for (auto& element : value) visit(element);
+      elements(value);
     } else {
-      value.fields(*this);
+      static_assert(std::ranges::contiguous_range<T>, "list its members in fields()");
+      elements(value);
     }
+  }
+
+  template <class List>
+  void elements(List& list) {
+    using Element = std::remove_reference_t<decltype(*std::data(list))>;
+    if constexpr (std::is_arithmetic_v<Element> || std::is_enum_v<Element>) {
+      if (!std::empty(list))  // an empty one may have no place to copy to
+        static_cast<Direction&>(*this).bytes(std::data(list), std::size(list) * sizeof(Element));
+    } else
+      for (auto& element : list) visit(element);
   }
 };
 

@@ -36,11 +36,15 @@ struct Sprite {
 
 struct FrameRange {
   int first = 1, last = 1;
+
+  void fields(auto& archive) { archive(first, last); }
 };
 
 struct PressFlags {
   bool self = true, children = true, button = false;
   bool hitsOnly = false;  // what it draws lets presses through; only its hit areas take them
+
+  void fields(auto& archive) { archive(self, children, button, hitsOnly); }
 };
 
 // One thing that stands in a clip.

@@ -13,6 +13,8 @@ struct Point {
   Point operator-(Point p) const { return {x - p.x, y - p.y}; }
   Point operator*(float k) const { return {x * k, y * k}; }
   bool operator==(const Point&) const = default;
+
+  void fields(auto& archive) { archive(x, y); }
 };
 
 struct Rect {
@@ -25,6 +27,8 @@ struct Rect {
   bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
   bool overlaps(const Rect& r) const { return !intersection(r).empty(); }
   bool operator==(const Rect&) const = default;
+
+  void fields(auto& archive) { archive(x, y, w, h); }
 
   Rect intersection(const Rect& r) const {
     const float left = std::max(x, r.x), top = std::max(y, r.y);
@@ -90,6 +94,8 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
 
   Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+
+  void fields(auto& archive) { archive(r, g, b, a); }
 };
 
 }  // namespace rt

@@ -19,6 +19,8 @@ struct Bone {
   Point turn;        // how far it slides when the head looks fully right and down
   float narrow = 0;  // and how much width it loses
   float lag = 0;     // how much it trails behind a movement
+
+  void fields(auto& archive) { archive(parent, at, scale, turn, narrow, lag); }
 };
 
 // An arm or a leg: two equal halves that bend to reach a point.
@@ -32,6 +34,10 @@ struct Limb {
   float forward = 0;  // how much of its spare length goes towards the viewer
   int colour = 0;
   bool swivels = false;  // the tip lines up with the lower half
+
+  void fields(auto& archive) {
+    archive(root, tip, from, pole, length, width, inset, curve, forward, colour, swivels);
+  }
 };
 
 enum LimbName { kHandL, kHandR, kFootL, kFootR, kLimbCount };
@@ -45,11 +51,15 @@ struct Part {
   int bone = 0;
   int otherBone = 0;  // a held thing lies midway between the two
   bool ofArms = false;
+
+  void fields(auto& archive) { archive(kind, index, bone, otherBone, ofArms); }
 };
 
 struct Layer {
   int sprite = 0;
   int colour = -1;
+
+  void fields(auto& archive) { archive(sprite, colour); }
 };
 
 // A garment, a face or the shape of a hand: it fills some slots and sets some colours.
@@ -63,11 +73,15 @@ struct Piece {
   struct Dye {
     int colour = 0;
     Color value;
+
+    void fields(auto& archive) { archive(colour, value); }
   };
 
   // A face talks in its own way: it trades each mouth that talking puts on for one of its own.
   struct Swap {
     int from = 0, to = 0;  // pieces
+
+    void fields(auto& archive) { archive(from, to); }
   };
 
   std::vector<Filling> fillings;
