@@ -19,11 +19,14 @@ class MappedFile {
   explicit MappedFile(const std::filesystem::path& path) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status;
-    if (file < 0 || fstat(file, &status) != 0 || status.st_size == 0) {
+    if (file < 0 || fstat(file, &status) != 0) {
       if (file >= 0) close(file);
       return;
     }
-    void* bytes = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, file, 0);
+    opened_ = true;
+    void* bytes = status.st_size == 0
+                      ? MAP_FAILED
+                      : mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, file, 0);
     close(file);
     if (bytes != MAP_FAILED)
       bytes_ = {static_cast<const char*>(bytes), std::size_t(status.st_size)};
@@ -33,38 +36,46 @@ class MappedFile {
     if (!bytes_.empty()) munmap(const_cast<char*>(bytes_.data()), bytes_.size());
   }
 
+  bool opened() const { return opened_; }
   // Empty if it cannot be read, or is empty.
   std::string_view bytes() const { return bytes_; }
 
  private:
+  bool opened_ = false;
   std::string_view bytes_;
 };
 
-// Whether every sheet that the art names is there as the baker left it: the frames of each file
-// follow one another to its end, each of the sheet's size and with a checksum. Only their headers
-// are read, so that a damaged table is found at the start and not in the middle of a level.
-bool sheetsAreWhole(const rt::Art& art, const std::filesystem::path& assets) {
+// Whether a sheet file holds the frames that the pack places in it, as the baker left them: they
+// follow one another to its end, each of its sheet's size and with a checksum. Only their headers
+// are read, so that a damaged file is found at the start and not in the middle of a level.
+bool holds(std::string_view bytes, const std::map<std::size_t, std::size_t>& frames) {
+  std::size_t end = 0;
+  for (const auto& [offset, pixels] : frames) {
+    if (offset != end || bytes.size() - offset < 5) return false;
+    const std::string_view frame = bytes.substr(offset);
+    constexpr char kChecksumFlag = 0x04;  // in the descriptor that follows the magic number
+    if (!(frame[4] & kChecksumFlag) ||
+        ZSTD_getFrameContentSize(frame.data(), frame.size()) != pixels)
+      return false;
+    const std::size_t packed = ZSTD_findFrameCompressedSize(frame.data(), frame.size());
+    if (ZSTD_isError(packed)) return false;
+    end = offset + packed;
+  }
+  return end == bytes.size();
+}
+
+// The pack has been found whole, so where it and a sheet file disagree, the file is at fault.
+void checkSheets(const rt::Art& art, const std::filesystem::path& assets) {
   std::map<std::string, std::map<std::size_t, std::size_t>> files;  // offsets, and pixel bytes
   for (const rt::Sheet& sheet : art.sheets)
-    if (!files[sheet.file].emplace(sheet.offset, sheet.bytes()).second) return false;
+    if (!files[sheet.file].emplace(sheet.offset, sheet.bytes()).second)
+      throw std::runtime_error((assets / rt::Art::kFile).string() + " is damaged");
   for (const auto& [name, frames] : files) {
-    const MappedFile file(assets / name);
-    const std::string_view bytes = file.bytes();
-    std::size_t end = 0;
-    for (const auto& [offset, pixels] : frames) {
-      if (offset != end || bytes.size() - offset < 5) return false;
-      const std::string_view frame = bytes.substr(offset);
-      constexpr char kChecksumFlag = 0x04;  // in the descriptor that follows the magic number
-      if (!(frame[4] & kChecksumFlag) ||
-          ZSTD_getFrameContentSize(frame.data(), frame.size()) != pixels)
-        return false;
-      const std::size_t packed = ZSTD_findFrameCompressedSize(frame.data(), frame.size());
-      if (ZSTD_isError(packed)) return false;
-      end = offset + packed;
-    }
-    if (end != bytes.size()) return false;
+    const std::filesystem::path path = assets / name;
+    const MappedFile file(path);
+    if (!file.opened()) throw std::runtime_error("cannot read " + path.string());
+    if (!holds(file.bytes(), frames)) throw std::runtime_error(path.string() + " is damaged");
   }
-  return true;
 }
 
 }  // namespace
@@ -76,10 +87,11 @@ std::filesystem::path programFolder() {
 std::filesystem::path assetsFolder() { return programFolder() / "assets"; }
 std::filesystem::path soundsFolder() { return assetsFolder() / "sounds"; }
 
-rt::Art loadArt() {
-  const std::filesystem::path pack = assetsFolder() / rt::Art::kFile;
-  rt::Art art = rt::loadPack<rt::Art>(pack);
-  if (!sheetsAreWhole(art, assetsFolder())) throw std::runtime_error(pack.string() + " is damaged");
+rt::Art loadArt() { return loadArt(assetsFolder()); }
+
+rt::Art loadArt(const std::filesystem::path& assets) {
+  rt::Art art = rt::loadPack<rt::Art>(assets / rt::Art::kFile);
+  checkSheets(art, assets);
   return art;
 }
 

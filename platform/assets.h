@@ -12,7 +12,8 @@ std::filesystem::path programFolder();
 std::filesystem::path assetsFolder();
 std::filesystem::path soundsFolder();
 
-// Throws if the art is missing or damaged.
+// Throws if the art is missing or damaged, naming the file at fault.
 rt::Art loadArt();
+rt::Art loadArt(const std::filesystem::path& assets);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,11 @@ namespace rt {
 // Both throw std::runtime_error naming the file.
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Differs for any two runs of bytes that differ within one 8-byte word, or in length.
+std::uint64_t checksum(std::string_view bytes);
+// A pack's bytes before its checksum, if that fits them.
+std::optional<std::string_view> checkedBytes(std::string_view pack);
 
 template <class Direction>
 class Archive {
@@ -82,23 +88,29 @@ struct Reader : Archive<Reader> {
   }
 };
 
+// A pack ends with the checksum of all before it, so that a damaged byte is refused before any of
+// it is believed.
 template <class T>
 void savePack(const std::filesystem::path& path, T& value) {
   Writer writer;
   writer(value);
+  const std::uint64_t sum = checksum(writer.data);
+  writer.bytes(&sum, sizeof sum);
   writeFile(path, writer.data);
 }
 
 template <class T>
 T loadPack(const std::filesystem::path& path) {
   const std::string bytes = readFile(path);
-  Reader reader{{}, bytes};
-  T value;
-  try {
-    reader(value);
-    if constexpr (requires { value.check(); }) value.check();
-    if (reader.data.empty()) return value;
-  } catch (const std::logic_error&) {  // it ends early, or a kind or an index points nowhere
+  if (const std::optional<std::string_view> checked = checkedBytes(bytes)) {
+    Reader reader{{}, *checked};
+    T value;
+    try {
+      reader(value);
+      if constexpr (requires { value.check(); }) value.check();
+      if (reader.data.empty()) return value;
+    } catch (const std::logic_error&) {  // it ends early, or a kind or an index points nowhere
+    }
   }
   throw std::runtime_error(path.string() + " is damaged");
 }

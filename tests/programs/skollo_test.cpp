@@ -48,7 +48,7 @@ struct Installed : testing::Test {
 };
 
 TEST_F(Installed, SaysInOneLineWhyItCannotStart) {
-  const auto expectRefusal = [&](const std::string& flags, const char* reason) {
+  const auto expectRefusal = [&](const std::string& flags, const std::string& reason) {
     const auto [status, output] =
         Process("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + skollo(flags)).finish();
     EXPECT_EQ(status, 1) << flags;
@@ -67,7 +67,9 @@ TEST_F(Installed, SaysInOneLineWhyItCannotStart) {
     rt::savePack(pack, damaged);
     expectRefusal("", "art.pack is damaged");
   }
-  // What the pack says of a sheet, and the sheet itself.
+  // What the pack says of a sheet, changed where it lies: the pack's checksum no longer fits.
+  rt::savePack(pack, art);
+  const std::string whole = rt::readFile(pack);
   const auto name = [](rt::Sheet& sheet) { sheet.file.erase(sheet.file.size() - 5, 1); };
   const auto offset = [](rt::Sheet& sheet) { sheet.offset += 1; };
   const auto size = [](rt::Sheet& sheet) { sheet.height -= 1; };
@@ -75,12 +77,16 @@ TEST_F(Installed, SaysInOneLineWhyItCannotStart) {
     rt::Art damaged = art;
     damage(damaged.sheets.back());
     rt::savePack(pack, damaged);
+    std::string bytes = rt::readFile(pack);
+    bytes.replace(bytes.size() - 8, 8, whole, whole.size() - 8);
+    rt::writeFile(pack, bytes);
     expectRefusal("", "art.pack is damaged");
   }
-  rt::savePack(pack, art);
+  rt::writeFile(pack, whole);
+  // The pack is whole, so the sheet is at fault.
   const std::filesystem::path sheet = folder / "moved/assets" / art.sheets.back().file;
   std::filesystem::resize_file(sheet, std::filesystem::file_size(sheet) - 1);
-  expectRefusal("", "art.pack is damaged");
+  expectRefusal("", sheet.filename().string() + " is damaged");
   std::filesystem::resize_file(pack, 1000);
   expectRefusal("", "art.pack is damaged");
   std::filesystem::remove_all(folder / "moved/assets");
