@@ -1,15 +1,16 @@
-# What ./play, ./check and .ci/run share. They source it from the project's root.
+# What ./play, ./check, .ci/run and sounds/make share. They source it from the project's root.
 
-# Installs whichever of packages.txt are missing.
+# install_packages [list]: installs whichever of the list's packages are missing (packages.txt).
 install_packages() {
+  local list=${1:-packages.txt}
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
-    echo "This is not Debian, so nothing is installed for you. The build needs the likes of:" >&2
-    sed 's/^/  /' packages.txt >&2
+    echo "This is not Debian, so nothing is installed for you. This needs the likes of:" >&2
+    sed 's/^/  /' "$list" >&2
     return
   fi
 
   local package missing=()
-  for package in $(<packages.txt); do
+  for package in $(<"$list"); do
     [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i* ]] ||
       missing+=("$package")
   done
