@@ -1,4 +1,4 @@
-# Everything that is decided at build time. Set one with `cmake -B build -D NAME=value`.
+# Everything that is decided at build time. Set one with `./play -DNAME=value`; the build keeps it.
 # The code sees them as constants in the generated "settings.h"; the game reads no configuration.
 
 function(setting variable constant default meaning)
