@@ -21,8 +21,10 @@ if(SKOLLO_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-  # The checks that they add mislead this warning.
-  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  # The checks that they add mislead this warning. GCC 12's vptr check, with AddressSanitizer on,
+  # looks at the wrong address in a call through a pointer to a member function.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
+                      $<$<CXX_COMPILER_ID:GNU>:-fno-sanitize=vptr>)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -40,3 +42,10 @@ set(ASSETS ${CMAKE_BINARY_DIR}/assets)
 
 # Fonts and graphics drivers keep their caches here, out of the home of whoever builds and tests.
 set(CACHES ${CMAKE_BINARY_DIR}/cache)
+
+# How the build runs a program that it made. The libraries that bake the drawings keep their
+# caches to the end, which LeakSanitizer would take for leaks.
+set(RUN_BUILT ${CMAKE_COMMAND} -E env XDG_CACHE_HOME=${CACHES})
+if(SKOLLO_SANITIZE)
+  list(APPEND RUN_BUILT ASAN_OPTIONS=detect_leaks=0)
+endif()
