@@ -71,6 +71,7 @@ void level2::directBlueCube(Director clip) {
   });
   clip("Checkitmayitsready__625").endsAt(43, [](Scene& s) {
     s.level.carton->gotoAndStop("pickblue");
+    s.level.child("Dbcarton")->gotoAndStop("frozen");  // and so it is carried
     s.level.lhint->mirror();
     s.level.lhint->moveTo({380, 110});
     s.level.showLHint("h_bcarton");
