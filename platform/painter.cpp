@@ -86,7 +86,7 @@ Painter::Painter(SDL_Renderer* renderer, const rt::Art& art, std::filesystem::pa
     : renderer_(renderer), art_(art), sheets_(renderer, art, std::move(assets)) {
   // The software renderer rounds where a piece begins in the sheet, so its pieces would not meet.
   SDL_RendererInfo info{};
-  cuts_ = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+  software_ = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 // GL on the processors builds a shader for each way of drawing the first time that it is used,
@@ -213,7 +213,8 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
       shown.firstPiece = first;
       shown.pieces = pieces_.size() - first;
     }
-    if (cuts_ && upright && box.w * box.h >= kWorthCutting * screenArea && !cutAway(shown, box)) {
+    if (!software_ && upright && box.w * box.h >= kWorthCutting * screenArea &&
+        !cutAway(shown, box)) {
       shown_.pop_back();
       continue;
     }
@@ -395,6 +396,11 @@ void Painter::flush() {
   const SDL_Rect scissors{pixel(clip.x), pixel(clip.y), pixel(clip.right()) - pixel(clip.x),
                           pixel(clip.bottom()) - pixel(clip.y)};
   if (!SDL_RectEmpty(&scissors)) {
+    // The software renderer cuts each corner down to a whole pixel, so that a picture stretched to
+    // a window's edge could stop a pixel short of it; rounded, it reaches the edge.
+    if (software_)
+      for (SDL_Vertex& vertex : vertices_)
+        vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
     SDL_RenderSetClipRect(renderer_, &scissors);
     if (batch_.texture) SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
     SDL_RenderGeometry(renderer_, batch_.texture, vertices_.data(), vertices_.size(), nullptr, 0);

@@ -22,7 +22,7 @@ class Painter {
   void layOver(const std::vector<rt::Rect>& areas, const rt::Color& color, const SDL_Rect& screen);
   // Whether what `mend` paints meets what lies around it: the software renderer rounds where a
   // piece begins in the sheet.
-  bool mends() const { return cuts_; }
+  bool mends() const { return !software_; }
   // Makes the renderer ready for every way of drawing, without drawing anything: best once the
   // first picture is up.
   void rehearse();
@@ -75,7 +75,7 @@ class Painter {
   std::vector<rt::Rect> hiding_;  // on the screen: what is solid above the item in hand
   std::vector<rt::Rect> whole_, pieces_, sorted_, bare_;
   std::vector<rt::Point> polygon_, spare_;
-  bool cuts_ = true;
+  bool software_ = false;
   Batch batch_;
   std::vector<SDL_Vertex> vertices_;
   float screenfuls_ = 0;

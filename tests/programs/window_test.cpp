@@ -26,7 +26,23 @@ using namespace std::chrono_literals;
 struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
+
+  std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x] & 0xffffff; }
 };
+
+// A renderer that rounds the picture's edge short of the window's leaves the last row or column
+// black, where the one beside it is not: every backdrop reaches the edges.
+int blackAtTheEdges(const Picture& picture) {
+  const int w = picture.width, h = picture.height;
+  int black = 0;
+  for (int x = 0; x < w; ++x)
+    for (const auto& [edge, beside] : {std::pair{0, 1}, {h - 1, h - 2}})
+      black += picture.at(x, edge) == 0 && picture.at(x, beside) != 0;
+  for (int y = 0; y < h; ++y)
+    for (const auto& [edge, beside] : {std::pair{0, 1}, {w - 1, w - 2}})
+      black += picture.at(edge, y) == 0 && picture.at(beside, y) != 0;
+  return black;
+}
 
 class RealWindow : public testing::TestWithParam<const char*> {
  protected:
@@ -129,6 +145,9 @@ class RealWindow : public testing::TestWithParam<const char*> {
     const Picture painted = shown();
     ASSERT_FALSE(mended.pixels.empty()) << what << ": the window cannot be seen whole";
     ASSERT_EQ(mended.pixels.size(), painted.pixels.size()) << what;
+    const std::string size = std::to_string(mended.width) + "x" + std::to_string(mended.height);
+    EXPECT_EQ(blackAtTheEdges(mended), 0) << what << ", " << size << ": pixels left black";
+    EXPECT_EQ(blackAtTheEdges(painted), 0) << what << ", " << size << " painted afresh";
     int changed = 0, worst = 0;
     std::size_t at = 0;
     for (std::size_t i = 0; i < mended.pixels.size(); ++i) {
@@ -137,9 +156,9 @@ class RealWindow : public testing::TestWithParam<const char*> {
       if (difference > worst) worst = difference, at = i;
     }
     EXPECT_EQ(changed, 0) << what << " on " << player_.screen()
-                          << (game::Skollo::Paused ? " paused, " : ", ") << mended.width << "x"
-                          << mended.height << ": the worst by " << worst << " at ("
-                          << at % mended.width << ", " << at / mended.width << ")";
+                          << (game::Skollo::Paused ? " paused, " : ", ") << size
+                          << ": the worst by " << worst << " at (" << at % mended.width << ", "
+                          << at / mended.width << ")";
   }
 
   // As a window manager is asked to by the user's keys or the window's title bar.
@@ -194,7 +213,8 @@ class RealWindow : public testing::TestWithParam<const char*> {
 
   bool minimised() { return SDL_GetWindowFlags(window_->sdlWindow()) & SDL_WINDOW_MINIMIZED; }
 
-  const tests::Desktop desktop_{1400, 900};
+  // Tall enough for a window 1001 pixels high and its title bar.
+  const tests::Desktop desktop_{1400, 1100};
   play::Player player_;
   std::optional<platform::Window> window_;
   platform::Input input_{player_.stage};
@@ -227,7 +247,7 @@ TEST_P(RealWindow, KeepsThePictureTrueThroughWhatIsDoneToIt) {
     until([&] { return sized(1200, 720); });
     expectTrueAfter("unmaximising");
     setState(true, "_NET_WM_STATE_FULLSCREEN");
-    until([&] { return sized(1400, 900); });
+    until([&] { return sized(1400, 1100); });
     expectTrueAfter("full screen");
     setState(false, "_NET_WM_STATE_FULLSCREEN");
     until([&] { return sized(1200, 720); });
@@ -248,6 +268,19 @@ TEST_P(RealWindow, KeepsThePictureTrueAtASizeOtherThanAsked) {
   desktop_.xdotool("windowsize " + std::to_string(xWindow_) + " 1100 700");
   expectTrueAfter("the window manager's size");
   EXPECT_TRUE(sized(1100, 700));
+}
+
+// Sizes at which the picture's edges were once rounded short of the window's.
+TEST_P(RealWindow, PaintsEveryEdgeOfTheWindow) {
+  constexpr rt::Resolution kSizes[] = {{800, 500}, {800, 303},  {1000, 600}, {811, 159},
+                                       {998, 195}, {1011, 240}, {800, 1000}, {1200, 1001}};
+  open(kSizes[0]);
+  if (!rendererIs(GetParam())) GTEST_SKIP() << "no " << GetParam() << " renderer here";
+  expectTrueAfter("the first pictures");
+  for (const auto& [width, height] : kSizes) {
+    resize(width, height);
+    expectTrueAfter("a new size");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, testing::Values("opengl", "opengles2", "software"),
