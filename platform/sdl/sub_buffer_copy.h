@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/sdl/window_on_x.h"
 #include "runtime/geometry.h"
 
 namespace platform {
@@ -14,23 +15,21 @@ namespace platform {
 class SubBufferCopy {
  public:
   // Null where this cannot be done, or where it would not pay: a graphics card fills pixels for
-  // next to nothing, and its copies may not wait for the screen.
-  static std::unique_ptr<SubBufferCopy> find(SDL_Window* window, SDL_Renderer* renderer);
+  // next to nothing, and its copies may not wait for the screen. The window outlives it.
+  static std::unique_ptr<SubBufferCopy> find(const WindowOnX& window, SDL_Renderer* renderer);
 
-  // The window's size as the X server has it, which the driver sizes the back buffer by at a swap,
-  // and which SDL learns a moment later.
-  SDL_Rect size() const;
   // That part of the back buffer, in pixels from the top left, into the window. Each copy waits
   // on the display, which costs more than the pixels: one around all that changed costs least.
   // False if the window had changed size under it, so that the copy was refused.
   bool copy(const rt::Rect& part, int height);
 
  private:
-  struct X;
+  using Copy = void (*)(void* display, unsigned long window, int x, int y, int width, int height);
 
-  explicit SubBufferCopy(std::unique_ptr<X> x);
+  SubBufferCopy(const WindowOnX& window, Copy copy) : window_(window), copy_(copy) {}
 
-  std::unique_ptr<X, void (*)(X*)> x_;
+  const WindowOnX& window_;
+  Copy copy_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <string_view>
+
 #include "platform/assets.h"
 #include "platform/sheets_on_stage.h"
 
@@ -49,6 +51,10 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+  // The software renderer's pictures go straight to the window, and not through a GL back buffer
+  // that is a swap late in taking a new size. Elsewhere than on X there is no other way.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_StopTextInput();
 }
 
@@ -56,7 +62,8 @@ Window::Window(const rt::Art& art, const Options& options)
     : window_(createWindow(options), SDL_DestroyWindow),
       renderer_(createRenderer(window_.get()), SDL_DestroyRenderer),
       painter_(renderer_.get(), art, assetsFolder()),
-      subBuffer_(painter_.mends() ? SubBufferCopy::find(window_.get(), renderer_.get()) : nullptr),
+      onX_(WindowOnX::find(window_.get())),
+      subBuffer_(painter_.mends() && onX_ ? SubBufferCopy::find(*onX_, renderer_.get()) : nullptr),
       damage_(art) {}
 
 rt::Resolution Window::size() const {
@@ -76,15 +83,35 @@ void Window::show(const rt::Stage& stage) {
 void Window::paint(const rt::Stage& stage) {
   SDL_Rect pixels{};
   SDL_GetRendererOutputSize(renderer_.get(), &pixels.w, &pixels.h);
+  // The X server has a new size a moment before SDL hears of it, which it does by the next frame:
+  // a picture painted now would be shown at a size that the window no longer has.
+  const SDL_Rect server = onX_ ? onX_->size() : pixels;
+  const bool heard = server.w == pixels.w && server.h == pixels.h;
+  if (!heard && heldBack_ < kMostHeldBack) {
+    ++heldBack_;
+    return forgetPicture();
+  }
+  if (heard) heldBack_ = 0;
   stage.paint(picture_);
   const bool sameSize = pixels.w == shownSize_.w && pixels.h == shownSize_.h;
+  const bool shownBefore = shownSize_.w > 0;
   shownSize_ = pixels;
+  // A GL driver sizes the back buffer by the window at a swap, so that a picture painted at a new
+  // size before one is cut and shifted. So a swap comes first, of what the window shows already:
+  // black before the first picture, and with GL on the processors the last one, which the back
+  // buffer holds and the window keeps where it stood.
+  if (!sameSize && (subBuffer_ || !shownBefore)) {
+    if (!shownBefore) {
+      SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+      SDL_RenderClear(renderer_.get());
+    }
+    SDL_RenderPresent(renderer_.get());
+  }
   if (!subBuffer_) return keepPicture(pixels) ? mendKept(stage, pixels) : paintWhole(stage, pixels);
 
   // The back buffer holds the last picture only once the X server, SDL and the last swap agree
   // on its size: the driver may give it a new size, and so new and empty pixels, after any swap.
-  const SDL_Rect server = subBuffer_->size();
-  const bool settled = sameSize && server.w == pixels.w && server.h == pixels.h;
+  const bool settled = sameSize && heard;
   if (settled && !swapNext_) return mendInPlace(stage, pixels);
   paintWhole(stage, pixels);
   swapNext_ = !settled;

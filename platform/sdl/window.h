@@ -43,10 +43,15 @@ class Window {
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   Painter painter_;
   rt::DrawList picture_;
+  std::unique_ptr<WindowOnX> onX_;  // null off X
   // The picture is kept, and only what changes is painted again: in the back buffer itself where
   // a part of it can be shown, or else on a texture that is copied there.
   std::unique_ptr<SubBufferCopy> subBuffer_;
-  bool swapNext_ = true;    // the back buffer may not hold the last picture
+  bool swapNext_ = true;  // the back buffer may not hold the last picture
+  // Frames in a row not painted while SDL has yet to hear of the window's new size; where the two
+  // never agree, the picture is painted anyway.
+  static constexpr int kMostHeldBack = 3;
+  int heldBack_ = 0;
   bool rehearsed_ = false;  // the renderer has tried each way of drawing on what is mended
   SDL_Rect shownSize_{};
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, SDL_DestroyTexture};

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <thread>
 
 #include "game/skollo.h"
+#include "platform/assets.h"
 #include "platform/sdl/input.h"
 #include "tests/programs/desktop.h"
 #include "tests/support/offscreen_picture.h"
@@ -44,6 +46,22 @@ int blackAtTheEdges(const Picture& picture) {
   return black;
 }
 
+// How many pixels differ by more than a kept picture may, and the worst of them.
+struct Difference {
+  int pixels = 0, worst = 0, x = 0, y = 0;
+};
+
+Difference compare(const Picture& shown, const Picture& painted) {
+  Difference difference;
+  for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+    const int by = tests::worstChannel(shown.pixels[i], painted.pixels[i]);
+    if (by > tests::kMendedNear) ++difference.pixels;
+    if (by > difference.worst)
+      difference = {difference.pixels, by, int(i % shown.width), int(i / shown.width)};
+  }
+  return difference;
+}
+
 class RealWindow : public testing::TestWithParam<const char*> {
  protected:
   // The GL driver keeps what it sets up to the end, which is not this game's leak.
@@ -58,6 +76,8 @@ class RealWindow : public testing::TestWithParam<const char*> {
     setenv("SDL_RENDER_DRIVER", GetParam(), 1);
   }
   ~RealWindow() override {
+    film_.reset();
+    reference_.reset();
     window_.reset();
     unsetenv("SDL_RENDER_DRIVER");
     if (__lsan_enable) __lsan_enable();
@@ -98,10 +118,58 @@ class RealWindow : public testing::TestWithParam<const char*> {
   void until(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!done() && std::chrono::steady_clock::now() < deadline) {
-      frames(1);
+      checkedFrame();
       std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(done());
+  }
+
+  // Where the window stands on the screen, and whether it can be seen.
+  std::array<int, 5> placed() const {
+    const XWindowAttributes now = attributes();
+    ::Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display_, xWindow_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, now.width, now.height, now.map_state};
+  }
+
+  // A frame, and what the window shows right after it against the same picture painted afresh,
+  // off the window by its own renderer so that what the window holds is left as it is. Not
+  // counted where the window manager moved, sized or mapped the window within the frame, which
+  // the picture shown could not yet know of.
+  void checkedFrame() {
+    const auto before = placed();
+    frames(1);
+    const Picture now = shown();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_->sdlWindow()), &width, &height);
+    if (!input_.shown() || now.pixels.empty() || placed() != before || now.width != width ||
+        now.height != height)
+      return;
+    const Difference difference = compare(now, paintedAfresh(width, height));
+    if (difference.pixels == 0 || !falsePicture_.empty()) return;
+    falsePicture_ = std::to_string(width) + "x" + std::to_string(height) + ", " +
+                    std::to_string(difference.pixels) + " pixels, the worst by " +
+                    std::to_string(difference.worst) + " at (" + std::to_string(difference.x) +
+                    ", " + std::to_string(difference.y) + ")";
+  }
+
+  Picture paintedAfresh(int width, int height) {
+    SDL_Renderer* renderer = SDL_GetRenderer(window_->sdlWindow());
+    if (!reference_) reference_.emplace(renderer, play::art(), platform::assetsFolder());
+    film_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  width, height));
+    SDL_SetRenderTarget(renderer, film_.get());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    rt::DrawList list;
+    player_.stage.paint(list);
+    reference_->paint(list, player_.stage.view, {0, 0, width, height});
+    Picture picture{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, picture.pixels.data(),
+                         4 * width);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return picture;
   }
 
   XWindowAttributes attributes() const {
@@ -132,13 +200,15 @@ class RealWindow : public testing::TestWithParam<const char*> {
     return picture;
   }
 
-  // After some frames more, at the game's pace, what the window shows is what painting that frame
-  // afresh shows, as near as a kept picture offscreen must be.
+  // After some frames more at the game's pace, each of them true on the way, what the window shows
+  // is what painting that frame afresh shows, as near as a kept picture offscreen must be.
   void expectTrueAfter(const std::string& what) {
     for (int i = 0; i < 12; ++i) {
-      frames(1);
+      checkedFrame();
       std::this_thread::sleep_for(33ms);
     }
+    EXPECT_EQ(falsePicture_, "") << what << ": a picture on the way was not true";
+    falsePicture_.clear();
     const Picture mended = shown();
     window_->forgetPicture();
     window_->show(player_.stage);
@@ -148,17 +218,11 @@ class RealWindow : public testing::TestWithParam<const char*> {
     const std::string size = std::to_string(mended.width) + "x" + std::to_string(mended.height);
     EXPECT_EQ(blackAtTheEdges(mended), 0) << what << ", " << size << ": pixels left black";
     EXPECT_EQ(blackAtTheEdges(painted), 0) << what << ", " << size << " painted afresh";
-    int changed = 0, worst = 0;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < mended.pixels.size(); ++i) {
-      const int difference = tests::worstChannel(mended.pixels[i], painted.pixels[i]);
-      if (difference > tests::kMendedNear) ++changed;
-      if (difference > worst) worst = difference, at = i;
-    }
-    EXPECT_EQ(changed, 0) << what << " on " << player_.screen()
-                          << (game::Skollo::Paused ? " paused, " : ", ") << size
-                          << ": the worst by " << worst << " at (" << at % mended.width << ", "
-                          << at / mended.width << ")";
+    const Difference difference = compare(mended, painted);
+    EXPECT_EQ(difference.pixels, 0)
+        << what << " on " << player_.screen() << (game::Skollo::Paused ? " paused, " : ", ") << size
+        << ": the worst by " << difference.worst << " at (" << difference.x << ", " << difference.y
+        << ")";
   }
 
   // As a window manager is asked to by the user's keys or the window's title bar.
@@ -218,6 +282,9 @@ class RealWindow : public testing::TestWithParam<const char*> {
   play::Player player_;
   std::optional<platform::Window> window_;
   platform::Input input_{player_.stage};
+  std::optional<platform::Painter> reference_;
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> film_{nullptr, SDL_DestroyTexture};
+  std::string falsePicture_;  // the first since the last check
   Display* display_ = nullptr;
   ::Window xWindow_ = 0;
 };
