@@ -6,6 +6,7 @@
 #include "host/main_class.h"
 #include "platform/sdl/main_loop.h"
 #include "tests/support/walkthrough.h"
+#include "tools/bench/progress.h"
 
 namespace bench {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class Timekeeper {
  public:
   Timekeeper(play::Player& player, platform::Window& window, Games& games,
-             const std::function<void()>& betweenScreens)
+             const std::function<void(const std::string&)>& betweenScreens)
       : player_(player), window_(window), games_(games), betweenScreens_(betweenScreens) {}
 
   void operator()() {
@@ -37,7 +38,7 @@ class Timekeeper {
       figures.triangles.push_back(window_.triangles());
     }
     if (changed) {
-      betweenScreens_();
+      betweenScreens_(shown_);
       pacer_ = Pacer();
       // The next frame finds the rasteriser idle and its caches cold, as no frame in play does.
       afterBareWindow_ = true;
@@ -48,7 +49,7 @@ class Timekeeper {
   play::Player& player_;
   platform::Window& window_;
   Games& games_;
-  std::function<void()> betweenScreens_;
+  std::function<void(const std::string&)> betweenScreens_;
   Pacer pacer_;
   std::string shown_;
   bool afterBareWindow_ = false;
@@ -59,7 +60,7 @@ void pushEvent(SDL_Event event) { SDL_PushEvent(&event); }
 }  // namespace
 
 Games playGames(const platform::Window::Options& options, int count,
-                const std::function<void()>& betweenScreens) {
+                const std::function<void(const std::string&)>& betweenScreens) {
   platform::SdlDevice real(play::art(), options);
   real.window().show(rt::Stage(play::art(), real, 0));
   real.openSpeaker();
@@ -70,6 +71,7 @@ Games playGames(const platform::Window::Options& options, int count,
   player.onTick = Timekeeper(player, real.window(), games, betweenScreens);
   player.startGame();
   for (int game = 0; game < count; ++game) {
+    if (game > 0) progress("game " + std::to_string(game + 1) + " of " + std::to_string(count));
     player.tick(60);
     play::playWholeGame(player);
     player.tick(90);

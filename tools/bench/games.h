@@ -31,10 +31,10 @@ struct Games {
 
 // Whole games in a row by the walkthroughs: the first at 30 frames a second, each drawn; the others
 // as fast as the machine goes, with a picture a second. In the first, `betweenScreens` is called
-// as each screen comes, once its first frame is measured; neither the time that it takes nor the
-// frame after it is.
+// with its name as each screen comes, once its first frame is measured; neither the time that it
+// takes nor the frame after it is.
 Games playGames(const platform::Window::Options& options, int count,
-                const std::function<void()>& betweenScreens);
+                const std::function<void(const std::string&)>& betweenScreens);
 
 // The share of one core that the main loop takes while the welcome screen is minimised.
 double minimisedLoad(const platform::Window::Options& options);

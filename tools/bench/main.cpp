@@ -9,23 +9,29 @@
 #include "platform/command_line.h"
 #include "tools/bench/games.h"
 #include "tools/bench/programs.h"
+#include "tools/bench/progress.h"
 
 namespace bench {
 namespace {
 
-constexpr double kFrameLimit = 12, kShare = 1.3;
+// Every screen's frame on the processors, over the bare window's, has the same limit.
+constexpr double kFrameLimit = 12, kShare = 1.2;
 
+// Within 100 columns.
 void printScreens(const Games& games, const BareWindow& bare) {
-  std::printf("%-18s %6s %9s %7s %8s %8s %9s %6s %12s %10s\n", "", "frames", "frame ms", "cpu ms",
-              "worst ms", "tick ms", "entry ms", "MiB", "screenfuls", "triangles");
-  std::printf("%-18s %6s %9.2f %7.2f %8s %8s %9s %6.1f\n", "bare window", "", bare.frame.clock,
-              bare.frame.cpu, "", "", "", bare.mebibytes);
-  for (const auto& [name, screen] : games.screens)
-    std::printf("%-18s %6zu %9.2f %7.2f %8.1f %8.3f %9.1f %6.1f %5.2f to %4.2f %10.0f\n",
-                name.c_str(), screen.frames.size(), median(screen.frames).clock,
-                median(screen.frames).cpu, screen.worstFrame(), median(screen.ticks), screen.entry,
+  std::printf("%-15s %6s %8s %6s %6s %8s %7s %8s %6s %10s %9s\n", "", "frames", "frame ms",
+              "cpu ms", "x bare", "worst ms", "tick ms", "entry ms", "MiB", "screenfuls",
+              "triangles");
+  std::printf("%-15s %6s %8.2f %6.2f %6s %8s %7s %8s %6.1f\n", "bare window", "", bare.frame.clock,
+              bare.frame.cpu, "", "", "", "", bare.mebibytes);
+  for (const auto& [name, screen] : games.screens) {
+    const Cost frame = median(screen.frames);
+    std::printf("%-15s %6zu %8.2f %6.2f %6.2f %8.1f %7.3f %8.1f %6.1f %4.2f-%-5.2f %9.0f\n",
+                name.c_str(), screen.frames.size(), frame.clock, frame.cpu,
+                frame.cpu / bare.frame.cpu, screen.worstFrame(), median(screen.ticks), screen.entry,
                 screen.mebibytes, median(screen.screenfuls), std::ranges::max(screen.screenfuls),
                 median(screen.triangles));
+  }
 }
 
 BareWindow typical(const std::vector<BareWindow>& samples) {
@@ -58,15 +64,11 @@ void printLimits(const Games& games, const BareWindow& bare) {
     return found;
   };
   const auto clock = [](const ScreenFigures& s) { return median(s.frames).clock; };
-  const auto cpu = [](const ScreenFigures& s) { return median(s.frames).cpu; };
   printFigure("busiest level's frame / bare, on the clock", most(clock, "Step") / bare.frame.clock,
               2, "");
-  printFigure("busiest level's frame / bare, on the processors", most(cpu, "Step") / bare.frame.cpu,
-              kShare, "");
-  printFigure("welcome screen / bare, on the processors", most(cpu, "Welcome") / bare.frame.cpu,
-              kShare, "");
-  printFigure("tutorial / bare, on the processors", most(cpu, "Tutorial") / bare.frame.cpu, kShare,
-              "");
+  for (const auto& [name, screen] : games.screens)
+    printFigure((name + " / bare, on the processors").c_str(),
+                median(screen.frames).cpu / bare.frame.cpu, kShare, "");
   printFigure("slowest frame but a change of screen", most([](auto& s) { return s.worstFrame(); }),
               kFrameLimit, "ms");
   printFigure("tick without drawing", most([](auto& s) { return median(s.ticks); }), 0.1, "ms");
@@ -103,11 +105,16 @@ int main(int argc, char** argv) try {
   prepareEnvironment();
   std::printf("Frames at 30 a second; on the processors, all threads, over the whole frame.\n");
 
+  progress("launches, the game's and the bare window's in turns");
   const Launches launches = timeLaunches(window.size);
   // One sample of the bare window moves with whatever else the machine is doing just then.
   std::vector<BareWindow> samples;
-  const Games games =
-      playGames(window, count, [&] { samples.push_back(runBareWindow(window.size)); });
+  progress("the first game, drawn at 30 frames a second");
+  const Games games = playGames(window, count, [&](const std::string& screen) {
+    progress(screen);
+    samples.push_back(runBareWindow(window.size));
+  });
+  progress("the figures");
   const BareWindow bare = typical(samples);
   printScreens(games, bare);
   printSamples(samples);
@@ -115,8 +122,14 @@ int main(int argc, char** argv) try {
               launches.bare);
   printFigure("launch / bare", launches.game / launches.bare, 1.1, "");
   printLimits(games, bare);
+  std::fflush(stdout);
+  progress("minimised");
   printFigure("minimised, of a core", 100 * minimisedLoad(window), 2, "%");
+  std::fflush(stdout);
+  progress("installing");
   printFigure("installed", installedMebibytes(), 20, "MiB");
+  std::fflush(stdout);
+  progress("done");
 } catch (const std::exception& error) {
   std::cerr << "bench: " << error.what() << '\n';
   return 1;
