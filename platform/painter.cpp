@@ -74,6 +74,28 @@ void clipTo(std::vector<rt::Point>& polygon, std::vector<rt::Point>& spare, cons
   side([&](rt::Point p) { return p.y <= area.bottom(); }, atY(area.bottom()));
 }
 
+// A large upright rectangle within where `place` puts `area`, around the same middle: a slightly
+// turned solid thing hides almost as much as an upright one.
+rt::Rect uprightWithin(const rt::Matrix& place, const rt::Rect& area) {
+  if (place.b == 0 && place.c == 0) return place * area;
+  if (!place.invertible()) return {};
+  const rt::Rect around = place * area;
+  // Corners of the upright box, halved, as shares of the area's sides: the rectangle is that box
+  // shrunk until its corners fall within the area.
+  const rt::Matrix back = place.inverse();
+  const float halfW = around.w / 2, halfH = around.h / 2;
+  float shrink = 1;
+  for (const float sign : {1.f, -1.f}) {
+    const float s = (back.a * halfW + back.c * sign * halfH) / area.w;
+    const float t = (back.b * halfW + back.d * sign * halfH) / area.h;
+    for (const float share : {s, t})
+      if (std::abs(share) > 0) shrink = std::min(shrink, 0.5f / std::abs(share));
+  }
+  const rt::Point middle = place * area.centre();
+  return {middle.x - shrink * halfW, middle.y - shrink * halfH, 2 * shrink * halfW,
+          2 * shrink * halfH};
+}
+
 }  // namespace
 
 rt::Matrix screenMatrix(const rt::Rect& view, const SDL_Rect& screen) {
@@ -229,9 +251,9 @@ void Painter::choose(const rt::DrawList& list, const rt::Rect& view, const rt::M
     }
     screenfuls_ += drawn / screenArea;
 
-    if (!upright || color.a < 1) continue;
+    if (color.a < 1) continue;
     for (const rt::Rect& area : sprite ? sprite->solid : std::vector{quad}) {
-      const rt::Rect pixels = box.intersection(place * area).pixelsWithin();
+      const rt::Rect pixels = box.intersection(uprightWithin(place, area)).pixelsWithin();
       if (pixels.w * pixels.h >= kWorthHiding * screenArea) hiding_.push_back(pixels);
     }
   }

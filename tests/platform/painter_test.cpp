@@ -101,6 +101,33 @@ TEST_F(PainterTest, CutsAwayWhatIsHiddenAndNothingElse) {
 }
 
 // Mended pieces that lie within a drawing's solid areas go unblended; those at its edge blend.
+// A square at 0.999 is painted as an opaque one but hides nothing: so a turned one may leave out
+// what it covers, and nothing that shows.
+TEST_F(PainterTest, ATurnedSolidThingHidesWhatItCovers) {
+  tests::OffscreenPicture picture;
+  ASSERT_TRUE(picture.film) << SDL_GetError();
+  const int room = art.findSprite("level1/room");
+  ASSERT_GE(room, 0);
+  const rt::DrawItem backdrop{room, {rt::Matrix::place({-300, -200}, 0, 1.3f, 1.3f)}};
+  const SDL_Rect& kFilm = tests::OffscreenPicture::kFilm;
+  const rt::Rect view{0, 0, kFilm.w, kFilm.h};
+  platform::Painter painter(picture.renderer, art, platform::assetsFolder());
+  for (const float degrees : {7.f, -15.f}) {
+    const rt::Matrix turned =
+        rt::Matrix::place({100.3f, 60.6f}, degrees, 100, 80) * rt::Matrix::place({-0.5f, -0.5f});
+    const auto shown = picture.paint(
+        painter, {backdrop, {rt::DrawItem::kSquare, {turned, {0, 1, 0, 0.999f}}}}, view);
+    const float whole = painter.screenfuls();
+    const auto cut =
+        picture.paint(painter, {backdrop, {rt::DrawItem::kSquare, {turned, {0, 1, 0}}}}, view);
+    EXPECT_LT(painter.screenfuls(), whole - 0.05f) << degrees << " degrees";
+    int worst = 0;
+    for (std::size_t i = 0; i < cut.size(); ++i)
+      worst = std::max(worst, tests::worstChannel(cut[i], shown[i]));
+    EXPECT_LE(worst, 1) << degrees << " degrees";
+  }
+}
+
 TEST_F(PainterTest, MendsTheEdgeOfASolidDrawingAsItWasPainted) {
   tests::OffscreenPicture picture;
   ASSERT_TRUE(picture.film) << SDL_GetError();
