@@ -54,7 +54,7 @@ void Step1_Skollo::addSofaRequests() {
       .onPick([this] { Dmummy->gotoAndStop(2); })
       .bring(Dmummy, "placeonsofa")
       .then([this] {
-        mom1->gotoAndStop("normal");
+        mom1->gotoAndStop("setdown");
         cookies->gotoAndStop(1);
         smokeAnim->gotoAndPlay(2);
       });
