@@ -50,7 +50,7 @@ void Step1_Skollo::addFetchingRequests() {
           for (Clip* thing : order.brings) level1::reveal(thing, level1::kSolid);
           if (order.inDrawer) {
             drawer->child(order.inDrawer)->hide();
-            drawer->gotoAndStop(1);
+            drawer->gotoAndStop("closing");
           }
           orders.restart(5);
           checkComplete();
