@@ -75,11 +75,14 @@ void Step1_Skollo::onMove(rt::Event&) {
   showOHint("h_sweater");
 }
 
-// The four spots share one count of moves.
+// The four spots share one count of moves. Once she is rubbed, the hand that showed how
+// leaves her face to the player's own.
 void Step1_Skollo::rub(CreamSpot& spot) {
+  Clip* rbaby = dadpomli->child("rbaby");
+  rbaby->child("c1")->child("demo")->visible = false;
   if (++moveTimer < 8) return;
   moveTimer = 0;
-  dadpomli->child("rbaby")->child(spot.name)->alpha = 0;
+  rbaby->child(spot.name)->alpha = 0;
   spot.hit->mouseEnabled = false;
   spot.clean = true;
   ++rubCount;

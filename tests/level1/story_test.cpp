@@ -242,4 +242,16 @@ TEST_F(Level1Story, CreamComesBackToTheHandAndIsRubbedOff) {
   EXPECT_EQ(level().gameScore, score + 400);
 }
 
+// Rubbing the other cheek first must not leave the shown hand rubbing the first one.
+TEST_F(Level1Story, TheHandThatShowsHowToRubLeavesOnceThePlayerRubs) {
+  guide.playUntil("h_move");
+  rt::Clip* firstCheek = level().dadpomli->child("rbaby")->child("c1");
+  const rt::Clip* demo = firstCheek->child("demo");
+  ASSERT_TRUE(demo->visible);
+  player.stage.pointer().move(level().child("hit2")->bounds().centre());
+  player.tick();
+  EXPECT_FALSE(demo->visible);
+  EXPECT_EQ(firstCheek->alpha, 1) << "the first cheek's cream is still there";
+}
+
 }  // namespace
