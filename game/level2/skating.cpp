@@ -94,13 +94,22 @@ void level2::directSkating(Director clip) {
     s.level.pomli.settle("Expnormalstick");
     s.level.didor.settle("Expnormalstick");
   });
-  clip("pomfalldown_727").plays(5, "skate").silences(16, SOUND_SKATE).endsAt(25, [](Scene& s) {
-    s.level.playEffects("cry");
-    s.level.fallpomli->gotoAndStop("fallcry");
-    s.level.playEffects("BHappy");
-    s.level.dozi4->gotoAndStop("laugh");
-    s.host.gotoAndStop("blank");
-  });
+  // Dad, fishing nearby, starts as she begins to wobble.
+  clip("pomfalldown_727")
+      .plays(5, "skate")
+      .at(7,
+          [](Scene& s) {
+            if (rt::Clip* angler = s.level.fishdad->child("angler"))
+              angler->gotoAndStop("startled");
+          })
+      .silences(16, SOUND_SKATE)
+      .endsAt(25, [](Scene& s) {
+        s.level.playEffects("cry");
+        s.level.fallpomli->gotoAndStop("fallcry");
+        s.level.playEffects("BHappy");
+        s.level.dozi4->gotoAndStop("laugh");
+        s.host.gotoAndStop("blank");
+      });
 
   // Dozi laughs until Didor has told him off. He is sorry, and helps Pomli up.
   clip("jacklaughtopom_602").counts(&Step2_Skollo::liamlaughCount).at(8, [](Scene& s) {
