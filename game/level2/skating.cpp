@@ -18,6 +18,11 @@ void haltLaughing(level2::Scene& s, rt::Clip& skater, std::initializer_list<rt::
   skater.gotoAndStop("blank");
 }
 
+// How dad looks on from his fishing: "startled" when Pomli falls, "calm" once she is up.
+void dadLooksOn(level2::Scene& s, const char* how) {
+  if (rt::Clip* angler = s.level.fishdad->child("angler")) angler->gotoAndStop(how);
+}
+
 }  // namespace
 
 void Step2_Skollo::addSkatingRequests() {
@@ -97,11 +102,7 @@ void level2::directSkating(Director clip) {
   // Dad, fishing nearby, starts as she begins to wobble.
   clip("pomfalldown_727")
       .plays(5, "skate")
-      .at(7,
-          [](Scene& s) {
-            if (rt::Clip* angler = s.level.fishdad->child("angler"))
-              angler->gotoAndStop("startled");
-          })
+      .at(7, [](Scene& s) { dadLooksOn(s, "startled"); })
       .silences(16, SOUND_SKATE)
       .endsAt(25, [](Scene& s) {
         s.level.playEffects("cry");
@@ -137,6 +138,7 @@ void level2::directSkating(Director clip) {
     s.level.currentBaby = s.level.standpomli;
     s.level.standpomli->gotoAndStop("talk");
     s.level.dozi.settle("Expnormalliam5");
+    dadLooksOn(s, "calm");
   });
 
   // "Let's skate together!"
