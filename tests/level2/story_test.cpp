@@ -113,6 +113,20 @@ TEST_F(Level2Story, LoopsRunTheirPasses) {
   EXPECT_EQ(lengthOf(level().photopomli, "laugh"), 2 * 8 - 1);
 }
 
+TEST_F(Level2Story, DadIsWorriedFromPomlisWobbleUntilSheIsUp) {
+  meet("h_skatebella");
+  const rt::Clip* angler = level().fishdad->child("angler");
+  ASSERT_NE(angler, nullptr) << "dad is fishing";
+  meet("h_skatepomli");
+  EXPECT_TRUE(angler->isAt("calm")) << "she has only just pushed off";
+  player.waitUntil([&] { return level().fallpomli->isAt("fallcry"); });
+  EXPECT_TRUE(angler->isAt("startled"));
+  meet("h_fallpomli1");
+  EXPECT_TRUE(angler->isAt("startled")) << "Dozi is only beginning to lift her";
+  player.waitUntil([&] { return level().standpomli->isAt("talk"); });
+  EXPECT_TRUE(angler->isAt("calm"));
+}
+
 TEST_F(Level2Story, SoundsLoopAsLongAsTheirCause) {
   const std::set<std::string> kChatter = {"h_ycube", "h_spade", "h_pcube"};
   guide.beforeTake = [&](const play::Step& step) {
