@@ -91,9 +91,10 @@ void Step1_Skollo::rub(CreamSpot& spot) {
 void level1::directDressing(Director clip) {
   clip("neartable_dad_267").body(kPomliVoice, {{"caplaugh", SOUND_LAUGH}, {"happy", SOUND_LAUGH}});
 
-  // After each dab but the last, the cream comes back to the hand by itself.
+  // She creams the spot herself and lays the tube down where it waits for the next tap.
   clip("spry_leftcopy2_273")
       .restsAt(1)
+      .at(2, [](Scene& s) { s.level.dadpomli->child("creamer")->gotoAndStop(s.self.name); })
       .plays(2, "creamdrop")
       .silences(14, SOUND_CREAMDROP)
       .endsAt(29, [](Scene& s) {
