@@ -76,10 +76,16 @@ void Step1_Skollo::onMove(rt::Event&) {
 }
 
 // The four spots share one count of moves. Once she is rubbed, the hand that showed how
-// leaves her face to the player's own.
+// fades, leaving her face to the player's own.
 void Step1_Skollo::rub(CreamSpot& spot) {
   Clip* rbaby = dadpomli->child("rbaby");
-  rbaby->child("c1")->child("demo")->visible = false;
+  Clip* firstCheek = rbaby->child("c1");
+  if (Clip* demo = firstCheek->child("demo"); demo->visible) {
+    demo->visible = false;
+    Clip* leaving = firstCheek->child("leaving");
+    leaving->show();
+    demoFade_.start(*leaving, 1, 0);
+  }
   if (++moveTimer < 8) return;
   moveTimer = 0;
   rbaby->child(spot.name)->alpha = 0;

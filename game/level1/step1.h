@@ -115,6 +115,7 @@ class Step1_Skollo : public Level {
   std::string_view prevOrd;  // the order that waits for the drawer to open
   int drawBlack = 0, useCutter = 0;
   int rubCount = 0, moveTimer = 0;
+  rt::Tween demoFade_{stage(), &rt::DisplayObject::alpha, rt::Ease::Linear, 0.2};
   std::array<CreamSpot, 4> spots_{
       {{"c1", child("hit1")}, {"c2", child("hit2")}, {"c3", child("hit3")}, {"c4", child("hit4")}}};
 };

@@ -254,4 +254,24 @@ TEST_F(Level1Story, TheHandThatShowsHowToRubLeavesOnceThePlayerRubs) {
   EXPECT_EQ(firstCheek->alpha, 1) << "the first cheek's cream is still there";
 }
 
+// It fades from where it was rubbing, rather than vanishing between two frames.
+TEST_F(Level1Story, TheHandThatShowsHowToRubFadesAsItLeaves) {
+  guide.playUntil("h_move");
+  rt::Clip* firstCheek = level().dadpomli->child("rbaby")->child("c1");
+  const rt::Clip* demo = firstCheek->child("demo");
+  const rt::Clip* leaving = firstCheek->child("leaving");
+  player.waitUntil([&] { return demo->alpha == 1; });
+  player.stage.pointer().move(level().child("hit2")->bounds().centre());
+  ASSERT_TRUE(leaving->visible);
+  EXPECT_EQ(leaving->bounds(), demo->bounds()) << "it leaves from where it was";
+  float before = leaving->alpha;
+  for (int tick = 0; tick < 6; ++tick) {
+    player.tick();
+    EXPECT_LT(leaving->alpha, before);
+    EXPECT_GT(before, 0) << "gone by tick " << tick;
+    before = leaving->alpha;
+  }
+  EXPECT_EQ(leaving->alpha, 0);
+}
+
 }  // namespace
