@@ -107,7 +107,7 @@ void level1::directDressing(Director clip) {
         if (s.level.creamCount < 4) return s.level.attachCream();
         s.level.creamCount = 0;
         s.level.isClickable = false;
-        s.level.cream->gotoAndStop("back");
+        s.level.cream->gotoAndStop(1);
         s.level.ohint.open("h_move");
         s.level.dadpomli->gotoAndStop("rubcream");
       });
